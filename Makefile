@@ -1,0 +1,37 @@
+# Furrow — the two everyday commands are `make run` and `make test`.
+# Each one installs what is missing, configures, builds and runs.
+
+GEN        := -G Ninja
+RELEASE    := build/release
+SANITIZED  := build/asan
+ARGS       ?=
+
+.PHONY: all run test bench setup format clean
+
+all: setup
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE)
+
+setup:
+	@scripts/setup
+
+run: setup
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) --target furrow
+	$(RELEASE)/furrow $(ARGS)
+
+test: setup
+	cmake -S . -B $(SANITIZED) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_SANITIZE=ON
+	cmake --build $(SANITIZED)
+	cd $(SANITIZED) && ctest --output-on-failure -j$$(nproc)
+
+bench: setup
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DFURROW_BENCH=ON
+	cmake --build $(RELEASE)
+	@for b in $(RELEASE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b" || true; done
+
+format:
+	find src app tests bench -name '*.[ch]pp' | xargs clang-format -i
+
+clean:
+	rm -rf build

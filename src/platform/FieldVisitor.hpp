@@ -1,0 +1,112 @@
+#pragma once
+// Each component declares its public fields once, in Fields(FieldVisitor&). That one list drives
+// loading content from JSON, copying objects (references into the copied tree are remapped) and the
+// state dump. A visitor sees every field by name and kind.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Call.hpp"
+#include "platform/Math.hpp"
+
+namespace furrow {
+
+class GameObject;
+class Assets;
+
+// A reference to an object or to a component of a kind, seen without its type.
+class RefField {
+public:
+    virtual ~RefField() = default;
+    virtual GameObject* Target() const = 0;
+    // Points the reference at the object (or its component of the field's kind); false if it has none.
+    virtual bool Assign(GameObject* object) = 0;
+};
+
+class RefListField {
+public:
+    virtual ~RefListField() = default;
+    virtual size_t Size() const = 0;
+    virtual GameObject* Target(size_t i) const = 0;
+    virtual void Resize(size_t n) = 0;
+    virtual bool Assign(size_t i, GameObject* object) = 0;
+};
+
+// A reference to a named data asset (sprite, tile, sound, animator controller).
+class AssetField {
+public:
+    virtual ~AssetField() = default;
+    virtual std::string Name() const = 0;  // empty for none
+    virtual bool Assign(const Assets& assets, const std::string& name) = 0;
+};
+
+class AssetListField {
+public:
+    virtual ~AssetListField() = default;
+    virtual size_t Size() const = 0;
+    virtual std::string Name(size_t i) const = 0;
+    virtual void Resize(size_t n) = 0;
+    virtual bool Assign(size_t i, const Assets& assets, const std::string& name) = 0;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(std::string_view name, bool& value) = 0;
+    virtual void Visit(std::string_view name, int& value) = 0;
+    virtual void Visit(std::string_view name, float& value) = 0;
+    virtual void Visit(std::string_view name, std::string& value) = 0;
+    virtual void Visit(std::string_view name, Vector2& value) = 0;
+    virtual void Visit(std::string_view name, Vector3& value) = 0;
+    virtual void Visit(std::string_view name, Color& value) = 0;
+    virtual void Visit(std::string_view name, Cell& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<std::string>& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<int>& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<float>& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<Color>& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<Vector3>& value) = 0;
+    virtual void Visit(std::string_view name, std::optional<std::vector<Vector3>>& value) = 0;
+    virtual void Visit(std::string_view name, std::map<std::string, bool>& value) = 0;
+    virtual void Visit(std::string_view name, std::map<std::string, int>& value) = 0;
+    virtual void Visit(std::string_view name, std::vector<Call>& value) = 0;
+    virtual void Visit(std::string_view name, RefField& value) = 0;
+    virtual void Visit(std::string_view name, RefListField& value) = 0;
+    virtual void Visit(std::string_view name, AssetField& value) = 0;
+    virtual void Visit(std::string_view name, AssetListField& value) = 0;
+
+    // Components write v("name", field) for every kind, including references and assets.
+    template <class T>
+    void operator()(std::string_view name, T& value);
+};
+
+// A visitor that ignores every field; subclasses override the kinds they care about.
+class FieldVisitorBase : public FieldVisitor {
+public:
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, Vector2&) override {}
+    void Visit(std::string_view, Vector3&) override {}
+    void Visit(std::string_view, Color&) override {}
+    void Visit(std::string_view, Cell&) override {}
+    void Visit(std::string_view, std::vector<std::string>&) override {}
+    void Visit(std::string_view, std::vector<int>&) override {}
+    void Visit(std::string_view, std::vector<float>&) override {}
+    void Visit(std::string_view, std::vector<Color>&) override {}
+    void Visit(std::string_view, std::vector<Vector3>&) override {}
+    void Visit(std::string_view, std::optional<std::vector<Vector3>>&) override {}
+    void Visit(std::string_view, std::map<std::string, bool>&) override {}
+    void Visit(std::string_view, std::map<std::string, int>&) override {}
+    void Visit(std::string_view, std::vector<Call>&) override {}
+    void Visit(std::string_view, RefField&) override {}
+    void Visit(std::string_view, RefListField&) override {}
+    void Visit(std::string_view, AssetField&) override {}
+    void Visit(std::string_view, AssetListField&) override {}
+};
+
+}  // namespace furrow
+
+

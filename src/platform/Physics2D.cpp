@@ -1,0 +1,106 @@
+#include "platform/Physics2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
+
+namespace furrow {
+
+namespace {
+
+template <class Fn>
+void ForEachCollider(const Scene& scene, Fn&& fn) {
+    for (const auto& object : scene.objects()) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->components())
+            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->enabled)
+                fn(*collider);
+    }
+}
+
+// Steps along the ray at a fine pitch: the game's casts are short and its shapes are at least a cell.
+constexpr float kCastStep = 1.0f / 32.0f;
+
+}  // namespace
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vector2 point) {
+    std::vector<Collider2D*> found;
+    ForEachCollider(scene, [&](Collider2D& c) {
+        if (c.OverlapPoint(point)) found.push_back(&c);
+    });
+    return found;
+}
+
+Collider2D* Physics2D::OverlapPoint(const Scene& scene, Vector2 point) {
+    Collider2D* first = nullptr;
+    ForEachCollider(scene, [&](Collider2D& c) {
+        if (!first && c.OverlapPoint(point)) first = &c;
+    });
+    return first;
+}
+
+RaycastHit2D Physics2D::Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance) {
+    return CircleCast(scene, origin, 0, direction, distance);
+}
+
+RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float radius, Vector2 direction,
+                                   float distance) {
+    const float len = direction.Magnitude();
+    const Vector2 dir = len > 0 ? direction * (1.0f / len) : Vector2{};
+    const float reach = len > 0 ? std::max(distance, 0.0f) : 0.0f;
+    for (float t = 0;; t = std::min(t + kCastStep, reach)) {
+        const Vector2 p = origin + dir * t;
+        RaycastHit2D hit;
+        ForEachCollider(scene, [&](Collider2D& c) {
+            if (hit.collider) return;
+            const Vector2 nearest = c.ClosestPoint(p);
+            if (Vector2::Distance(nearest, p) <= radius) hit = {&c, radius > 0 ? nearest : p, t};
+        });
+        if (hit || t >= reach) return hit;
+    }
+}
+
+void TriggerContacts::Step(Scene& scene) {
+    std::vector<Collider2D*> all, bodies;
+    ForEachCollider(scene, [&](Collider2D& c) {
+        all.push_back(&c);
+        if (c.gameObject().GetComponentInParent<Rigidbody2D>()) bodies.push_back(&c);
+    });
+
+    std::vector<Contact> now;
+    for (Collider2D* a : bodies)
+        for (Collider2D* b : all) {
+            if (&a->gameObject() == &b->gameObject() || !(a->isTrigger || b->isTrigger)) continue;
+            const bool bIsBody = b->gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+            if (bIsBody && b < a) continue;  // a pair of two bodies is seen once
+            if (a->Overlaps(*b)) now.push_back({a, b, a->gameObject().id(), b->gameObject().id()});
+        }
+
+    auto send = [](GameObject* self, GameObject* other, void (Component::*hook)(GameObject&)) {
+        if (!self || !other) return;
+        for (size_t i = 0; i < self->components().size(); ++i) {
+            Component* c = self->components()[i].get();
+            if (c->enabled) (c->*hook)(*other);
+        }
+    };
+    auto known = [](const std::vector<Contact>& list, const Contact& c) {
+        return std::any_of(list.begin(), list.end(), [&](const Contact& k) { return k.a == c.a && k.b == c.b; });
+    };
+
+    const std::vector<Contact> before = std::move(contacts_);
+    contacts_ = now;
+    for (const Contact& c : now) {
+        auto hook = known(before, c) ? &Component::OnTriggerStay2D : &Component::OnTriggerEnter2D;
+        send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), hook);
+        send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), hook);
+    }
+    for (const Contact& c : before) {
+        if (known(now, c)) continue;
+        send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), &Component::OnTriggerExit2D);
+        send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), &Component::OnTriggerExit2D);
+    }
+}
+
+}  // namespace furrow

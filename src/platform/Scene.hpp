@@ -1,0 +1,90 @@
+#pragma once
+// A scene owns its objects and its templates, and runs their steps in the frame's order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.hpp"
+
+namespace furrow {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+
+    // A new object in the scene. While the scene is being built, creation steps wait for Awaken();
+    // afterwards they run at once.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A stored object outside the scene, copied in with Instantiate.
+    GameObject& CreateTemplate(std::string name, GameObject* parent = nullptr);
+    GameObject* FindTemplate(std::string_view name) const;
+    const std::vector<GameObject*>& templates() const { return templateRoots_; }
+
+    // Copies a template or a live object (with its children) into the scene at a world position.
+    // References inside the copied tree point at the copies. Creation steps run at once; start steps
+    // run before the copies' first tick.
+    GameObject& Instantiate(const GameObject& original, Vector3 position, GameObject* parent = nullptr);
+    // Removes the object and its children at the end of the frame.
+    void Destroy(GameObject* object);
+
+    // Active objects only.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // An object by its path from a root ("Canvas/SleepConfirmation/Yes"), active or not.
+    GameObject* Find(std::string_view path) const;
+    std::vector<GameObject*> Roots() const;
+    // Every live object, in creation order.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every enabled component of a kind on an active object, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& o : objects_)
+            if (o->ActiveInHierarchy())
+                for (T* c : o->GetComponents<T>())
+                    if (c->enabled) found.push_back(c);
+        return found;
+    }
+
+    // Ends the build: runs the creation step of every active object, in creation order.
+    void Awaken();
+    bool isAwake() const { return awake_; }
+
+    // The frame's steps; the engine calls them in its documented order.
+    void StartPending();
+    void Tick();
+    void LateTick();
+    void FlushDestroys();
+
+    // Called by objects.
+    void OnBecameActive(GameObject& object);
+    void OnComponentAdded(GameObject& object, Component& component);
+
+private:
+    GameObject& NewObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject& CopyTree(const GameObject& original, GameObject* parent, bool asTemplate,
+                         std::vector<std::pair<ObjectId, GameObject*>>& copies);
+    void AwakenTree(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    template <class Fn>
+    void ForEachRunning(Fn&& fn);
+
+    Engine* engine_;
+    std::string name_;
+    bool awake_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> templateStore_;
+    std::vector<GameObject*> templateRoots_;
+    std::vector<GameObject*> pendingDestroy_;
+};
+
+}  // namespace furrow
