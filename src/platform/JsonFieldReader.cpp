@@ -1,0 +1,295 @@
+#include "platform/JsonFieldReader.hpp"
+
+#include "platform/GameObject.hpp"
+
+namespace furrow {
+
+using nlohmann::json;
+
+namespace {
+
+bool Floats(const json& j, size_t minCount, size_t maxCount, float* out) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+bool HexColor(const std::string& s, Color& c) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    unsigned v[4] = {255, 255, 255, 255};
+    const size_t pairs = (s.size() - 1) / 2;
+    for (size_t i = 0; i < pairs; ++i) {
+        const std::string byte = s.substr(1 + i * 2, 2);
+        if (byte.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+        v[i] = unsigned(std::stoul(byte, nullptr, 16));
+    }
+    c = {float(v[0]) / 255.f, float(v[1]) / 255.f, float(v[2]) / 255.f, float(v[3]) / 255.f};
+    return true;
+}
+
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const json& fields, Pass pass, const Assets& assets, Resolver resolve)
+    : json_(fields), pass_(pass), assets_(assets), resolve_(std::move(resolve)) {}
+
+bool JsonFieldReader::Read(const json& j, Vector3& v) {
+    float f[3] = {0, 0, 0};
+    if (!Floats(j, 2, 3, f)) return false;
+    v = {f[0], f[1], f[2]};
+    return true;
+}
+
+bool JsonFieldReader::Read(const json& j, Color& c) {
+    if (j.is_string()) return HexColor(j.get<std::string>(), c);
+    float f[4] = {1, 1, 1, 1};
+    if (!Floats(j, 3, 4, f)) return false;
+    c = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+const json* JsonFieldReader::Find(std::string_view name, Pass pass) {
+    seen_.emplace(name);
+    if (pass != pass_ || !json_.is_object()) return nullptr;
+    auto it = json_.find(std::string(name));
+    return it == json_.end() ? nullptr : &*it;
+}
+
+void JsonFieldReader::Fail(std::string_view name, const std::string& problem) {
+    errors.push_back("field \"" + std::string(name) + "\": " + problem);
+}
+
+void JsonFieldReader::CheckUnknownKeys() {
+    if (!json_.is_object()) return;
+    for (auto it = json_.begin(); it != json_.end(); ++it)
+        if (!seen_.count(it.key()) && it.key() != "type") errors.push_back("unknown field \"" + it.key() + "\"");
+}
+
+void JsonFieldReader::Visit(std::string_view name, bool& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_boolean()) v = j->get<bool>();
+        else Fail(name, "expected true or false");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, int& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_number_integer()) v = j->get<int>();
+        else Fail(name, "expected a whole number");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, float& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_number()) v = j->get<float>();
+        else Fail(name, "expected a number");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::string& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_string()) v = j->get<std::string>();
+        else Fail(name, "expected a string");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, Vector2& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        float f[2] = {0, 0};
+        if (Floats(*j, 2, 2, f)) v = {f[0], f[1]};
+        else Fail(name, "expected [x, y]");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, Vector3& v) {
+    if (const json* j = Find(name, Pass::Values))
+        if (!Read(*j, v)) Fail(name, "expected [x, y] or [x, y, z]");
+}
+
+void JsonFieldReader::Visit(std::string_view name, Color& v) {
+    if (const json* j = Find(name, Pass::Values))
+        if (!Read(*j, v)) Fail(name, "expected [r, g, b, a] or \"#RRGGBBAA\"");
+}
+
+void JsonFieldReader::Visit(std::string_view name, Cell& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_array() && j->size() >= 2 && j->size() <= 3 && (*j)[0].is_number_integer() &&
+            (*j)[1].is_number_integer() && (j->size() == 2 || (*j)[2].is_number_integer()))
+            v = {(*j)[0].get<int>(), (*j)[1].get<int>(), j->size() == 3 ? (*j)[2].get<int>() : 0};
+        else
+            Fail(name, "expected [x, y] or [x, y, z] of whole numbers");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<std::string>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        std::vector<std::string> out;
+        for (const json& e : *j)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+            else return Fail(name, "expected a list of strings");
+        if (!j->is_array()) return Fail(name, "expected a list of strings");
+        v = std::move(out);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<int>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_array()) return Fail(name, "expected a list of whole numbers");
+        std::vector<int> out;
+        for (const json& e : *j)
+            if (e.is_number_integer()) out.push_back(e.get<int>());
+            else return Fail(name, "expected a list of whole numbers");
+        v = std::move(out);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<float>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_array()) return Fail(name, "expected a list of numbers");
+        std::vector<float> out;
+        for (const json& e : *j)
+            if (e.is_number()) out.push_back(e.get<float>());
+            else return Fail(name, "expected a list of numbers");
+        v = std::move(out);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<Color>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_array()) return Fail(name, "expected a list of colours");
+        std::vector<Color> out(j->size());
+        for (size_t i = 0; i < j->size(); ++i)
+            if (!Read((*j)[i], out[i])) return Fail(name, "entry " + std::to_string(i) + " is not a colour");
+        v = std::move(out);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<Vector3>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_array()) return Fail(name, "expected a list of points");
+        std::vector<Vector3> out(j->size());
+        for (size_t i = 0; i < j->size(); ++i)
+            if (!Read((*j)[i], out[i])) return Fail(name, "entry " + std::to_string(i) + " is not a point");
+        v = std::move(out);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::optional<std::vector<Vector3>>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_null()) {
+            v.reset();
+            return;
+        }
+        std::vector<Vector3> list;
+        seen_.erase(std::string(name));
+        Visit(name, list);
+        v = std::move(list);
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::map<std::string, bool>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_object()) return Fail(name, "expected an object of true/false values");
+        for (auto it = j->begin(); it != j->end(); ++it)
+            if (it->is_boolean()) v[it.key()] = it->get<bool>();
+            else return Fail(name, "\"" + it.key() + "\" is not true or false");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::map<std::string, int>& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_object()) return Fail(name, "expected an object of whole numbers");
+        for (auto it = j->begin(); it != j->end(); ++it)
+            if (it->is_number_integer()) v[it.key()] = it->get<int>();
+            else return Fail(name, "\"" + it.key() + "\" is not a whole number");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, std::vector<Call>& v) {
+    if (const json* j = Find(name, Pass::References)) {
+        if (!j->is_array()) return Fail(name, "expected a list of calls");
+        std::vector<Call> out;
+        for (const json& e : *j) {
+            if (!e.is_object() || !e.contains("operation") || !e["operation"].is_string())
+                return Fail(name, "each call needs an \"operation\"");
+            Call call;
+            call.operation = e["operation"].get<std::string>();
+            call.component = e.value("component", "");
+            call.argument = e.value("argument", "");
+            if (e.contains("target") && !e["target"].is_null()) {
+                GameObject* target = ResolveOrFail(name, e["target"]);
+                if (!target) return;
+                call.target = target->id();
+            }
+            out.push_back(std::move(call));
+        }
+        v = std::move(out);
+    }
+}
+
+GameObject* JsonFieldReader::ResolveOrFail(std::string_view name, const json& j) {
+    if (!j.is_string()) {
+        Fail(name, "expected an object path or null");
+        return nullptr;
+    }
+    GameObject* target = resolve_ ? resolve_(j.get<std::string>()) : nullptr;
+    if (!target) Fail(name, "no object at \"" + j.get<std::string>() + "\"");
+    return target;
+}
+
+void JsonFieldReader::Visit(std::string_view name, RefField& v) {
+    if (const json* j = Find(name, Pass::References)) {
+        if (j->is_null()) {
+            v.Assign(nullptr);
+            return;
+        }
+        if (GameObject* target = ResolveOrFail(name, *j); target && !v.Assign(target))
+            Fail(name, "\"" + j->get<std::string>() + "\" has no component of the field's kind");
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, RefListField& v) {
+    if (const json* j = Find(name, Pass::References)) {
+        if (!j->is_array()) return Fail(name, "expected a list of object paths");
+        v.Resize(j->size());
+        for (size_t i = 0; i < j->size(); ++i) {
+            if ((*j)[i].is_null()) {
+                v.Assign(i, nullptr);
+                continue;
+            }
+            GameObject* target = ResolveOrFail(name, (*j)[i]);
+            if (target && !v.Assign(i, target))
+                Fail(name, "\"" + (*j)[i].get<std::string>() + "\" has no component of the field's kind");
+        }
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, AssetField& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (j->is_null()) {
+            v.Assign(assets_, "");
+        } else if (!j->is_string()) {
+            Fail(name, "expected an asset name or null");
+        } else if (!v.Assign(assets_, j->get<std::string>())) {
+            Fail(name, "no asset named \"" + j->get<std::string>() + "\"");
+        }
+    }
+}
+
+void JsonFieldReader::Visit(std::string_view name, AssetListField& v) {
+    if (const json* j = Find(name, Pass::Values)) {
+        if (!j->is_array()) return Fail(name, "expected a list of asset names");
+        v.Resize(j->size());
+        for (size_t i = 0; i < j->size(); ++i) {
+            const json& e = (*j)[i];
+            if (e.is_null()) continue;
+            if (!e.is_string() || !v.Assign(i, assets_, e.get<std::string>()))
+                Fail(name, "entry " + std::to_string(i) + " names no asset");
+        }
+    }
+}
+
+}  // namespace furrow

@@ -1,0 +1,96 @@
+#include "platform/JsonFieldWriter.hpp"
+
+#include <cmath>
+
+#include "platform/GameObject.hpp"
+
+namespace furrow {
+
+using nlohmann::json;
+
+json JsonFieldWriter::Number(float v) {
+    if (!std::isfinite(v)) return nullptr;  // JSON has no infinity
+    // Six significant digits keep dumps readable and stable.
+    return std::round(double(v) * 1e6) / 1e6;
+}
+
+json JsonFieldWriter::ToJson(Vector3 v) { return json::array({Number(v.x), Number(v.y), Number(v.z)}); }
+
+json JsonFieldWriter::ToJson(Color c) { return json::array({Number(c.r), Number(c.g), Number(c.b), Number(c.a)}); }
+
+json JsonFieldWriter::PathOf(const GameObject* object) {
+    if (!object) return nullptr;
+    return object->isTemplate() ? "#" + object->Path() : object->Path();
+}
+
+void JsonFieldWriter::Visit(std::string_view name, float& v) { fields[std::string(name)] = Number(v); }
+
+void JsonFieldWriter::Visit(std::string_view name, Vector2& v) {
+    fields[std::string(name)] = json::array({Number(v.x), Number(v.y)});
+}
+
+void JsonFieldWriter::Visit(std::string_view name, Vector3& v) { fields[std::string(name)] = ToJson(v); }
+
+void JsonFieldWriter::Visit(std::string_view name, Color& v) { fields[std::string(name)] = ToJson(v); }
+
+void JsonFieldWriter::Visit(std::string_view name, Cell& v) { fields[std::string(name)] = json::array({v.x, v.y, v.z}); }
+
+void JsonFieldWriter::Visit(std::string_view name, std::vector<float>& v) {
+    json a = json::array();
+    for (float f : v) a.push_back(Number(f));
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, std::vector<Color>& v) {
+    json a = json::array();
+    for (const Color& c : v) a.push_back(ToJson(c));
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, std::vector<Vector3>& v) {
+    json a = json::array();
+    for (const Vector3& p : v) a.push_back(ToJson(p));
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, std::optional<std::vector<Vector3>>& v) {
+    if (!v) {
+        fields[std::string(name)] = nullptr;
+        return;
+    }
+    Visit(name, *v);
+}
+
+void JsonFieldWriter::Visit(std::string_view name, std::vector<Call>& v) {
+    json a = json::array();
+    for (const Call& c : v)
+        a.push_back({{"target", PathOf(ObjectTable::Resolve(c.target))},
+                     {"component", c.component},
+                     {"operation", c.operation},
+                     {"argument", c.argument}});
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, RefField& v) { fields[std::string(name)] = PathOf(v.Target()); }
+
+void JsonFieldWriter::Visit(std::string_view name, RefListField& v) {
+    json a = json::array();
+    for (size_t i = 0; i < v.Size(); ++i) a.push_back(PathOf(v.Target(i)));
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, AssetField& v) {
+    const std::string n = v.Name();
+    fields[std::string(name)] = n.empty() ? json(nullptr) : json(n);
+}
+
+void JsonFieldWriter::Visit(std::string_view name, AssetListField& v) {
+    json a = json::array();
+    for (size_t i = 0; i < v.Size(); ++i) {
+        const std::string n = v.Name(i);
+        a.push_back(n.empty() ? json(nullptr) : json(n));
+    }
+    fields[std::string(name)] = a;
+}
+
+}  // namespace furrow
