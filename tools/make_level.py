@@ -1,0 +1,778 @@
+#!/usr/bin/env python3
+"""Builds Furrow's level map, assets/maps/level.tmj, as a Tiled JSON map.
+
+The map is written from code so it can be rebuilt, reviewed and changed in one place:
+
+    python3 tools/make_level.py                 # writes assets/maps/level.tmj (+ markers.png)
+    python3 tools/make_level.py --preview P.png # also renders a colour preview of the tile layers
+    python3 tools/make_level.py --check         # only checks the layout, writes nothing
+
+Every region is laid out in its own local cells (column, row from its top-left corner) and then
+placed on the shared map. Standard library only.
+"""
+
+import argparse
+import json
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MAP_PATH = os.path.join(ROOT, "assets", "maps", "level.tmj")
+MARKERS_PNG = os.path.join(ROOT, "assets", "maps", "markers.png")
+
+CELL = 16
+MAP_W, MAP_H = 80, 60
+
+# The terrain tileset, in tile id order; the artist draws tile/<name> into terrain.png in this order.
+TERRAIN = [
+    "grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil", "floor_wood",
+    "rug", "gravel", "water", "shore_n", "shore_s", "shore_e", "shore_w", "pier",
+    "cliff", "cliff_top", "forest", "bush", "fence", "wall_wood", "roof", "flowerbed",
+]
+TERRAIN_COLUMNS = 8
+TERRAIN_FIRSTGID = 1
+MARKERS_FIRSTGID = TERRAIN_FIRSTGID + len(TERRAIN)
+BLOCK_GID = MARKERS_FIRSTGID  # the single "block" tile of the markers tileset
+
+# Which drawn layer each tile belongs on.
+LAYER_OF = {
+    "water": "Water", "shore_n": "Water", "shore_s": "Water", "shore_e": "Water",
+    "shore_w": "Water", "pier": "Water",
+    "cliff": "Mountains", "cliff_top": "Mountains",
+    "forest": "Forest", "bush": "Forest", "fence": "Forest", "wall_wood": "Forest", "roof": "Forest",
+}
+DRAWN_LAYERS = ["Ground", "Water", "Mountains", "Forest"]
+MARKER_LAYERS = ["Walkable", "NPCWalkable", "NonFarmable"]
+
+# Tiles nobody may walk on. Everything on the Water, Mountains and Forest layers blocks except the pier.
+BLOCKING = {"water", "shore_n", "shore_s", "shore_e", "shore_w", "cliff", "cliff_top", "forest",
+            "bush", "fence", "wall_wood", "roof", "flowerbed"}
+
+# Markers that stand on a cell the character walks onto; all others are reached from a neighbour.
+WALK_ON = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "TreePlace", "FruitTreePlace",
+           "RockPlace"}
+# Scenery objects that block their own cell on the walkable map.
+SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table"}
+# Markers the player acts on; their cells stay farmable so the approach tests accept them.
+# Places where a tree or a rock may stand; each blocks its cell while something grows there.
+STANDING_PLACES = {"TreePlace", "FruitTreePlace", "RockPlace"}
+INTERACTIVE = {"TreePlace", "FruitTreePlace", "RockPlace", "FishTrapPlace", "Well", "SellingCrate",
+               "FishSign", "Stall", "BagTable"}
+
+
+def noise(x, y, salt):
+    """A fixed pseudo-random value in [0, 1) per cell, the same on every machine and Python."""
+    h = (x * 374761393 + y * 668265263 + salt * 2147483647) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65536.0
+
+
+class Region:
+    """One place of the map in its own local cells; `put` and friends write into the shared map."""
+
+    def __init__(self, level, name, x, y, w, h):
+        self.level, self.name, self.x, self.y, self.w, self.h = level, name, x, y, w, h
+
+    def cells(self):
+        for r in range(self.h):
+            for c in range(self.w):
+                yield c, r
+
+    def put(self, c, r, tile):
+        assert 0 <= c < self.w and 0 <= r < self.h, (self.name, c, r)
+        self.level.put(self.x + c, self.y + r, tile)
+
+    def rect(self, c0, r0, c1, r1, tile):
+        """Fills columns c0..c1 and rows r0..r1, both ends included."""
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                self.put(c, r, tile)
+
+    def tile(self, c, r, layer="Ground"):
+        return self.level.layers[layer][self.y + r][self.x + c]
+
+    def has(self, c, r, tile):
+        layer = LAYER_OF.get(tile, "Ground")
+        return self.level.layers[layer][self.y + r][self.x + c] == tile
+
+    def clear(self, c, r, layer):
+        self.level.layers[layer][self.y + r][self.x + c] = None
+
+    def marker(self, marker_type, c, r, name="", **props):
+        self.level.point("Markers", marker_type, name, self.x + c, self.y + r, props)
+        if marker_type in SOLID_MARKERS:
+            self.block(c, r)
+        if marker_type in INTERACTIVE:
+            self.farmable(c, r)
+        if marker_type in STANDING_PLACES:
+            self.level.places.add((self.x + c, self.y + r))
+
+    def place(self, marker_type, c, r, name, start, **props):
+        """Adds a tree or rock place only if everything stays reachable from `start` with all
+        places taken; answers whether it was added."""
+        if not self.stays_connected((c, r), start):
+            return False
+        self.marker(marker_type, c, r, name, **props)
+        return True
+
+    def stays_connected(self, cell, start):
+        level = self.level
+        inside = [(x, y) for y in range(self.y, self.y + self.h) for x in range(self.x, self.x + self.w)]
+        blocked = {p for p in inside if level.is_blocked(*p)} | level.places
+        blocked.add((self.x + cell[0], self.y + cell[1]))
+        if (self.x + cell[0], self.y + cell[1]) in level.blocked or level.is_blocked(self.x + cell[0], self.y + cell[1]):
+            return False
+        seen = flood((self.x + start[0], self.y + start[1]), blocked)
+        return all(p in seen or p in blocked for p in inside)
+
+    def teleport(self, name, c, r, place_name, target):
+        self.level.teleport(name, self.x + c, self.y + r, place_name, target)
+
+    def arrival(self, name, c, r):
+        self.level.point("Teleports", "Arrival", name, self.x + c, self.y + r, {})
+
+    def block(self, c, r):
+        self.level.blocked.add((self.x + c, self.y + r))
+
+    def farmable(self, c, r):
+        self.level.farmable.add((self.x + c, self.y + r))
+
+
+class Level:
+    def __init__(self):
+        self.layers = {n: [[None] * MAP_W for _ in range(MAP_H)] for n in DRAWN_LAYERS}
+        self.objects = {"Markers": [], "Areas": [], "Teleports": []}
+        self.blocked = set()       # extra blocked cells (scenery objects)
+        self.npc_blocked = set()   # extra cells only other walkers avoid
+        self.farmable = set()      # cells where the farm may be worked
+        self.places = set()        # cells of tree and rock places
+        self.regions = []
+        self.next_id = 1
+
+    def put(self, x, y, tile):
+        assert tile in TERRAIN, tile
+        layer = LAYER_OF.get(tile, "Ground")
+        self.layers[layer][y][x] = tile
+
+    def region(self, name, x, y, w, h):
+        reg = Region(self, name, x, y, w, h)
+        self.regions.append(reg)
+        self.area("CameraBounds", name, reg, placeName=name)
+        return reg
+
+    def new_id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    def point(self, layer, kind, name, x, y, props):
+        self.objects[layer].append({
+            "id": self.new_id(), "name": name, "type": kind,
+            "x": x * CELL + CELL / 2, "y": y * CELL + CELL / 2, "width": 0, "height": 0,
+            "rotation": 0, "visible": True, "point": True, "properties": props_json(props)})
+
+    def teleport(self, name, x, y, place_name, target):
+        self.objects["Teleports"].append({
+            "id": self.new_id(), "name": name, "type": "Teleport",
+            "x": x * CELL, "y": y * CELL, "width": CELL, "height": CELL, "rotation": 0, "visible": True,
+            "properties": props_json({"placeName": place_name, "target": target})})
+
+    def area(self, kind, name, reg, c0=0, r0=0, w=None, h=None, **props):
+        """A rectangle-shaped polygon over cells of a region (the whole region by default)."""
+        w = reg.w if w is None else w
+        h = reg.h if h is None else h
+        pw, ph = w * CELL, h * CELL
+        self.objects["Areas"].append({
+            "id": self.new_id(), "name": name, "type": kind,
+            "x": (reg.x + c0) * CELL, "y": (reg.y + r0) * CELL, "width": 0, "height": 0,
+            "rotation": 0, "visible": True,
+            "polygon": [{"x": 0, "y": 0}, {"x": pw, "y": 0}, {"x": pw, "y": ph}, {"x": 0, "y": ph}],
+            "properties": props_json(props)})
+
+    # --- derived marker layers -------------------------------------------------------------
+
+    def top_tile(self, x, y):
+        for layer in reversed(DRAWN_LAYERS):
+            if self.layers[layer][y][x]:
+                return self.layers[layer][y][x]
+        return None
+
+    def is_blocked(self, x, y):
+        if (x, y) in self.blocked:
+            return True
+        if self.layers["Ground"][y][x] is None:
+            return True  # outside every region
+        return any(self.layers[l][y][x] in BLOCKING for l in DRAWN_LAYERS)
+
+    def marker_layers(self):
+        walk, npc, nonfarm = [], [], []
+        for y in range(MAP_H):
+            for x in range(MAP_W):
+                b = self.is_blocked(x, y)
+                walk.append(BLOCK_GID if b else 0)
+                npc.append(BLOCK_GID if b or (x, y) in self.npc_blocked else 0)
+                nonfarm.append(0 if (x, y) in self.farmable else BLOCK_GID)
+        return {"Walkable": walk, "NPCWalkable": npc, "NonFarmable": nonfarm}
+
+
+def props_json(props):
+    out = []
+    for name in sorted(props):
+        v = props[name]
+        kind = "bool" if isinstance(v, bool) else "int" if isinstance(v, int) else \
+            "float" if isinstance(v, float) else "string"
+        out.append({"name": name, "type": kind, "value": v})
+    return out
+
+
+# ------------------------------------------------------------------------------------------------
+# Shared painting helpers
+
+def scatter_grass(reg, c0, r0, c1, r1, salt, flowers=0.06, dark=0.12):
+    """Grass with a sprinkling of flowers and darker tufts so open ground does not look flat."""
+    for r in range(r0, r1 + 1):
+        for c in range(c0, c1 + 1):
+            n = noise(reg.x + c, reg.y + r, salt)
+            tile = "grass_flowers" if n < flowers else "grass_dark" if n < flowers + dark else "grass"
+            reg.put(c, r, tile)
+
+
+def forest_ring(reg, salt, thick=1, ragged=2, keep=()):
+    """Dense trees on the region's edge, `thick` cells always and up to `ragged` more by chance."""
+    for c, r in reg.cells():
+        d = min(c, r, reg.w - 1 - c, reg.h - 1 - r)
+        if (c, r) in keep:
+            continue
+        if d < thick or (d < thick + ragged and noise(reg.x + c, reg.y + r, salt) < 0.45 / (d - thick + 1)):
+            reg.put(c, r, "forest")
+
+
+def open_cells(reg, cells):
+    """Removes blocking top tiles so a path can run through a forest ring or a wall."""
+    for c, r in cells:
+        for layer in ("Forest", "Mountains", "Water"):
+            reg.clear(c, r, layer)
+
+
+def path_line(reg, c0, r0, c1, r1, tile="path"):
+    """A straight path (horizontal or vertical) that also clears whatever stood on its cells."""
+    cells = [(c, r) for c in range(min(c0, c1), max(c0, c1) + 1) for r in range(min(r0, r1), max(r0, r1) + 1)]
+    open_cells(reg, cells)
+    for c, r in cells:
+        reg.put(c, r, tile)
+    return cells
+
+
+def seal_pockets(reg, start, tile):
+    """Fills open cells that cannot be reached from `start` (a ragged edge may enclose a few)."""
+    level = reg.level
+    blocked = {(x, y) for y in range(reg.y, reg.y + reg.h) for x in range(reg.x, reg.x + reg.w)
+               if level.is_blocked(x, y)}
+    seen = flood((reg.x + start[0], reg.y + start[1]), blocked)
+    for c, r in reg.cells():
+        if (reg.x + c, reg.y + r) not in blocked and (reg.x + c, reg.y + r) not in seen:
+            reg.put(c, r, tile)
+
+
+def pond(reg, c0, r0, c1, r1):
+    """Water inside a rectangle with cut corners; the edge cells become shores facing the bank."""
+    cells = {(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)}
+    for corner in [(c0, r0), (c1, r0), (c0, r1), (c1, r1)]:
+        cells.discard(corner)
+    for c, r in cells:
+        if (c, r - 1) not in cells:
+            tile = "shore_n"
+        elif (c, r + 1) not in cells:
+            tile = "shore_s"
+        elif (c - 1, r) not in cells:
+            tile = "shore_w"
+        elif (c + 1, r) not in cells:
+            tile = "shore_e"
+        else:
+            tile = "water"
+        reg.put(c, r, "sand")
+        reg.put(c, r, tile)
+    return cells
+
+
+# ------------------------------------------------------------------------------------------------
+# Regions. Local coordinates: (column, row) from the region's top-left cell.
+
+def build_farm(level):
+    farm = level.region("Farm", 2, 2, 36, 26)
+    scatter_grass(farm, 0, 0, 35, 25, salt=1)
+    forest_ring(farm, salt=2, thick=1, ragged=1)
+    farm.rect(0, 0, 35, 1, "forest")  # a denser wood behind the house
+
+    # House front on the north side: roof, wall, door facing the farm, flower beds, a fenced yard.
+    farm.rect(13, 1, 21, 2, "roof")
+    farm.rect(13, 3, 21, 4, "wall_wood")
+    door = (17, 4)
+    open_cells(farm, [door])
+    farm.put(*door, "path")
+    farm.rect(12, 5, 22, 6, "grass")
+    for c in (13, 14, 20, 21):
+        farm.put(c, 5, "flowerbed")
+    for r in range(2, 7):
+        farm.put(11, r, "fence")
+        farm.put(23, r, "fence")
+    path_line(farm, 17, 5, 17, 7)
+    farm.marker("HouseFront", *door, name="HouseDoor")
+    farm.teleport("FarmToHouse", *door, "House", "HouseFromFarm")
+    farm.arrival("FarmFromHouse", 17, 6)
+    farm.marker("Well", 15, 6, name="Well")
+    farm.marker("SellingCrate", 19, 6, name="SellingCrate")
+
+    # Lanes round the field: north lane from the west edge to the forest gate, sides and south lane.
+    path_line(farm, 1, 7, 35, 7)
+    path_line(farm, 2, 7, 2, 23)
+    path_line(farm, 2, 23, 24, 23)
+    path_line(farm, 24, 7, 24, 23)
+    path_line(farm, 0, 14, 2, 14)      # west gate, to the quarry
+    path_line(farm, 12, 23, 12, 25)    # south gate, to the market
+
+    # The field of soil in the middle.
+    farm.rect(5, 9, 21, 20, "soil")
+
+    # Pond at the south-east with a sandy bank, a pier of six trap spots and the fish sign.
+    farm.rect(25, 13, 34, 24, "sand")
+    water = pond(farm, 26, 14, 34, 24)
+    path_line(farm, 25, 19, 25, 19)
+    pier = [(c, 19) for c in range(26, 32)]
+    for c, r in pier:
+        farm.put(c, r, "pier")
+    for i, c in enumerate((27, 29, 31)):
+        farm.marker("FishTrapPlace", c, 18, name="FishTrap%d" % (2 * i + 1))
+        farm.marker("FishTrapPlace", c, 20, name="FishTrap%d" % (2 * i + 2))
+    farm.marker("FishSign", 25, 18, name="FishSign")
+    level.area("PierArea", "Pier", farm, 25, 18, 8, 3)
+
+    # Fences and flowers along the south lane and the east lane, bushes here and there.
+    for c in range(3, 24):
+        if c not in (11, 12, 13) and noise(farm.x + c, farm.y + 24, 5) < 0.8:
+            farm.put(c, 24, "fence")
+    for c, r in ((34, 9), (34, 12), (33, 10)):
+        farm.put(c, r, "bush")
+    for c in (5, 8, 26, 29, 32):
+        farm.put(c, 6, "flowerbed")
+    farm.put(3, 5, "bush")
+    farm.put(9, 5, "bush")
+    seal_pockets(farm, (17, 7), "bush")
+
+    # Farm-tree places round the field's edges (they share one place list with the forest's).
+    trees = [(4, 9), (4, 12), (4, 16), (4, 20), (7, 8), (11, 8), (15, 8), (20, 8),
+             (22, 10), (22, 14), (22, 18), (6, 22), (10, 22), (15, 22), (19, 22),
+             (27, 9), (31, 10), (29, 12), (26, 11), (32, 8)]
+    for i, (c, r) in enumerate(trees):
+        assert farm.place("TreePlace", c, r, "FarmTree%02d" % (i + 1), (17, 7)), (c, r)
+
+    farm.marker("TutorialSpot", 13, 8, name="FarmTutorial", days="1", gifts="TomatoSeeds")
+
+    # Gates to the other places: the forest to the east, the quarry to the west, the market south.
+    farm.teleport("FarmToForest", 35, 7, "Forest", "ForestFromFarm")
+    farm.arrival("FarmFromForest", 33, 7)
+    farm.teleport("FarmToQuarry", 0, 14, "Quarry", "QuarryFromFarm")
+    farm.arrival("FarmFromQuarry", 2, 14)
+    farm.teleport("FarmToMarket", 12, 25, "Market", "MarketFromFarm")
+    farm.arrival("FarmFromMarket", 12, 23)
+
+    level.area("FarmArea", "Farm", farm)
+
+    # Farm work happens on grass and soil; paths, the house yard and the pond stay as they are.
+    house_yard = {(c, r) for c in range(11, 24) for r in range(0, 7)}
+    for c, r in farm.cells():
+        g = farm.tile(c, r)
+        if g in ("grass", "grass_flowers", "grass_dark", "soil") and (c, r) not in house_yard \
+                and not farm.tile(c, r, "Forest"):
+            farm.farmable(c, r)
+    for c in range(5, 22):
+        for r in range(9, 21):
+            level.npc_blocked.add((farm.x + c, farm.y + r))  # other walkers keep off the crops
+    return farm
+
+
+def build_house(level):
+    house = level.region("House", 58, 31, 12, 9)
+    house.rect(0, 0, 11, 8, "floor_wood")
+    house.rect(0, 0, 11, 1, "wall_wood")
+    house.rect(0, 0, 0, 8, "wall_wood")
+    house.rect(11, 0, 11, 8, "wall_wood")
+    house.rect(0, 8, 11, 8, "wall_wood")
+    door = (6, 8)
+    open_cells(house, [door])
+    house.put(*door, "floor_wood")
+    house.rect(4, 4, 7, 6, "rug")
+    house.marker("Bed", 2, 2, name="Bed")
+    house.marker("Table", 8, 3, name="Table")
+    house.marker("PlayerStart", 3, 4, name="PlayerStart")
+    house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse")
+    house.arrival("HouseFromFarm", 6, 6)
+    level.area("HouseArea", "House", house)
+    return house
+
+
+def build_forest(level):
+    forest = level.region("Forest", 41, 2, 28, 20)
+    scatter_grass(forest, 0, 0, 27, 19, salt=11, flowers=0.04, dark=0.2)
+    forest_ring(forest, salt=12, thick=2, ragged=2)
+
+    # A path from the farm gate in the west, forking north-east and south-east, and a clearing.
+    path_line(forest, 0, 10, 14, 10)
+    path_line(forest, 14, 4, 14, 15)
+    path_line(forest, 14, 4, 23, 4)
+    path_line(forest, 14, 15, 22, 15)
+    for c in range(17, 23):
+        for r in range(8, 13):
+            forest.put(c, r, "grass_flowers" if noise(c, r, 13) < 0.3 else "grass")
+    path_line(forest, 15, 10, 17, 10)
+    for c, r in [(6, 6), (9, 13), (20, 17), (24, 9), (5, 12), (11, 7), (19, 2)]:
+        if not forest.tile(c, r, "Forest") and forest.tile(c, r) != "path":
+            forest.put(c, r, "bush")
+    seal_pockets(forest, (0, 10), "forest")
+
+    fruit = [((18, 8), "apple"), ((22, 8), "mango"), ((18, 12), "orange"), ((22, 12), "peach")]
+    for (c, r), kind in fruit:
+        assert forest.place("FruitTreePlace", c, r, "FruitTree_" + kind, (0, 10), kind=kind)
+
+    # Tree places on a loose lattice of open grass, kept off the paths and the clearing.
+    n = 0
+    for r in range(3, 18, 2):
+        for c in range(3, 26, 3):
+            cc = c + (1 if (r // 2) % 2 else 0)
+            if cc > 25 or forest.tile(cc, r, "Forest") or (16 <= cc <= 23 and 7 <= r <= 13):
+                continue
+            near = [(cc + dc, r + dr) for dc, dr in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))]
+            if any(forest.tile(c2, r2) == "path" for c2, r2 in near):
+                continue
+            if not any(not level.is_blocked(forest.x + c2, forest.y + r2) for c2, r2 in near[1:]):
+                continue
+            if forest.place("TreePlace", cc, r, "ForestTree%02d" % (n + 1), (0, 10)):
+                n += 1
+
+    forest.teleport("ForestToFarm", 0, 10, "Farm", "FarmFromForest")
+    forest.arrival("ForestFromFarm", 2, 10)
+    return forest
+
+
+def build_quarry(level):
+    quarry = level.region("Quarry", 2, 31, 24, 18)
+    quarry.rect(0, 0, 23, 17, "gravel")
+    # Cliffs: tops at the back, the rock face below them, and rocky walls on the sides.
+    quarry.rect(0, 0, 23, 1, "cliff_top")
+    quarry.rect(0, 2, 23, 2, "cliff")
+    for c in range(24):
+        if noise(quarry.x + c, quarry.y, 21) < 0.4:
+            quarry.put(c, 3, "cliff")
+    quarry.rect(0, 0, 1, 17, "cliff_top")
+    quarry.rect(22, 0, 23, 17, "cliff_top")
+    quarry.rect(0, 17, 23, 17, "cliff_top")
+    for r in range(3, 17):
+        quarry.put(2, r, "cliff")
+        quarry.put(21, r, "cliff")
+
+    # Entrance from the farm through the east wall, a path to the tutorial spot.
+    path_line(quarry, 16, 12, 23, 12)
+    for c, r in [(5, 15), (6, 15), (12, 4), (13, 5), (9, 9)]:
+        quarry.put(c, r, "sand")
+    quarry.marker("TutorialSpot", 18, 12, name="QuarryTutorial", days="3", gifts="StonePick")
+    quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry")
+    quarry.arrival("QuarryFromFarm", 21, 12)
+
+    # Rock places on every other row, staggered: the rows between them always stay open, so no set of
+    # rocks can wall off any part of the quarry.
+    n = 0
+    for r in range(5, 17, 2):
+        for c in range(4 + (r // 2) % 2, 20, 2):
+            if quarry.tile(c, r, "Mountains") or noise(quarry.x + c, quarry.y + r, 22) > 0.95:
+                continue
+            if c >= 16 and r in (11, 13):
+                continue  # keep the entrance open
+            if quarry.place("RockPlace", c, r, "Rock%02d" % (n + 1), (23, 12)):
+                n += 1
+    return quarry
+
+
+def build_market(level):
+    market = level.region("Market", 29, 31, 26, 16)
+    market.rect(0, 0, 25, 15, "paving")
+    # Back buildings on the north, fences on the sides and the south, flower beds at the corners.
+    market.rect(0, 0, 25, 0, "roof")
+    market.rect(0, 1, 25, 1, "wall_wood")
+    for r in range(2, 16):
+        market.put(0, r, "fence")
+        market.put(25, r, "fence")
+    market.rect(0, 15, 25, 15, "fence")
+    for c, r in [(1, 2), (2, 2), (1, 3), (24, 2), (23, 2), (24, 3), (1, 14), (2, 14), (24, 14), (23, 14)]:
+        market.put(c, r, "flowerbed")
+    market.rect(9, 8, 16, 8, "flowerbed")
+    for c in (9, 16):
+        market.put(c, 8, "bush")
+    for c0 in (4, 19):  # two little lawns with a shrub each
+        market.rect(c0, 10, c0 + 2, 12, "grass")
+        market.put(c0 + 1, 11, "bush")
+
+    # Three stalls: an awning over a counter; the seller stands behind the counter's middle.
+    for seller, c0 in (("herbalist", 3), ("smith", 11), ("trader", 19)):
+        market.rect(c0, 3, c0 + 2, 3, "roof")
+        market.rect(c0, 4, c0 + 2, 4, "wall_wood")
+        market.marker("Stall", c0 + 1, 4, name="Stall_" + seller, seller=seller)
+
+    # The bag table in the middle of the square, south of the flower bed.
+    market.marker("BagTable", 12, 10, name="BagTable")
+    market.block(13, 10)
+
+    gate = (13, 15)
+    open_cells(market, [gate])
+    market.put(*gate, "paving")
+    market.teleport("MarketToFarm", *gate, "Farm", "FarmFromMarket")
+    market.arrival("MarketFromFarm", 13, 13)
+    return market
+
+
+def build():
+    level = Level()
+    build_farm(level)
+    build_house(level)
+    build_forest(level)
+    build_quarry(level)
+    build_market(level)
+    return level
+
+
+# ------------------------------------------------------------------------------------------------
+# Checks: every region is connected and everything in it can be reached from its teleports.
+
+def object_cell(obj):
+    return int(obj["x"] // CELL), int(obj["y"] // CELL)
+
+
+def region_of(level, x, y):
+    for reg in level.regions:
+        if reg.x <= x < reg.x + reg.w and reg.y <= y < reg.y + reg.h:
+            return reg
+    return None
+
+
+def check(level):
+    problems = []
+    blocked = {(x, y) for y in range(MAP_H) for x in range(MAP_W) if level.is_blocked(x, y)}
+    # Trees, rocks and fruit trees block their cells once they stand; the layout must work with all of them.
+    with_places = set(blocked)
+    for obj in level.objects["Markers"]:
+        if obj["type"] in ("TreePlace", "RockPlace", "FruitTreePlace"):
+            with_places.add(object_cell(obj))
+    names = {o["name"] for o in level.objects["Teleports"]}
+    for reg in level.regions:
+        tps = [o for o in level.objects["Teleports"] if o["type"] == "Teleport"
+               and region_of(level, *object_cell(o)) is reg]
+        if not tps:
+            problems.append("%s has no teleport" % reg.name)
+            continue
+        seen = flood(object_cell(tps[0]), with_places)
+        open_cells_ = {(x, y) for x in range(reg.x, reg.x + reg.w) for y in range(reg.y, reg.y + reg.h)
+                       if (x, y) not in blocked}
+        lost = open_cells_ - seen - with_places
+        if lost:
+            problems.append("%s: %d open cells cut off, e.g. %s" % (reg.name, len(lost), sorted(lost)[:3]))
+        for obj in level.objects["Markers"] + level.objects["Teleports"]:
+            x, y = object_cell(obj)
+            if region_of(level, x, y) is not reg:
+                continue
+            near = [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+            if obj["type"] in WALK_ON or obj["type"] in ("Teleport", "Arrival"):
+                ok = (x, y) in seen or ((x, y) not in blocked and any(n in seen for n in near))
+                if (x, y) in blocked:
+                    ok = False
+            else:
+                ok = any(n in seen for n in near)
+            if not ok:
+                problems.append("%s: %s %s at (%d, %d) cannot be reached" % (reg.name, obj["type"], obj["name"], x, y))
+        for tp in tps:
+            target = next(p["value"] for p in tp["properties"] if p["name"] == "target")
+            if target not in names:
+                problems.append("teleport %s: no target named %s" % (tp["name"], target))
+    return problems
+
+
+def flood(start, blocked):
+    seen, todo = {start}, [start]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < MAP_W and 0 <= n[1] < MAP_H and n not in seen and n not in blocked:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+# ------------------------------------------------------------------------------------------------
+# Output
+
+def terrain_tileset():
+    return {
+        "firstgid": TERRAIN_FIRSTGID, "name": "terrain", "tilewidth": CELL, "tileheight": CELL,
+        "tilecount": len(TERRAIN), "columns": TERRAIN_COLUMNS, "image": "terrain.png",
+        "imagewidth": TERRAIN_COLUMNS * CELL,
+        "imageheight": (len(TERRAIN) + TERRAIN_COLUMNS - 1) // TERRAIN_COLUMNS * CELL,
+        "margin": 0, "spacing": 0,
+        "tiles": [{"id": i, "type": name} for i, name in enumerate(TERRAIN)],
+    }
+
+
+def markers_tileset():
+    return {
+        "firstgid": MARKERS_FIRSTGID, "name": "markers", "tilewidth": CELL, "tileheight": CELL,
+        "tilecount": 1, "columns": 1, "image": "markers.png", "imagewidth": CELL, "imageheight": CELL,
+        "margin": 0, "spacing": 0, "tiles": [{"id": 0, "type": "block"}],
+    }
+
+
+def gid_of(tile):
+    return TERRAIN_FIRSTGID + TERRAIN.index(tile) if tile else 0
+
+
+def to_json(level):
+    layers, next_layer = [], 1
+
+    def add(layer):
+        nonlocal next_layer
+        layer["id"] = next_layer
+        next_layer += 1
+        layers.append(layer)
+
+    for name in DRAWN_LAYERS:
+        data = [gid_of(t) for row in level.layers[name] for t in row]
+        add(tile_layer(name, data, True))
+    for name, data in level.marker_layers().items():
+        add(tile_layer(name, data, False))
+    for name in ("Areas", "Markers", "Teleports"):
+        add({"name": name, "type": "objectgroup", "draworder": "topdown",
+             "objects": level.objects[name], "opacity": 1, "visible": True, "x": 0, "y": 0})
+    # Tiled writes "id" first; keep the key order it uses so a save from the editor diffs cleanly.
+    layers = [dict([("id", l.pop("id"))] + list(l.items())) for l in layers]
+    return {
+        "compressionlevel": -1, "height": MAP_H, "infinite": False, "layers": layers,
+        "nextlayerid": next_layer, "nextobjectid": level.next_id, "orientation": "orthogonal",
+        "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": CELL,
+        "tilesets": [terrain_tileset(), markers_tileset()], "tilewidth": CELL, "type": "map",
+        "version": "1.10", "width": MAP_W,
+    }
+
+
+def tile_layer(name, data, visible):
+    return {"name": name, "type": "tilelayer", "width": MAP_W, "height": MAP_H, "data": data,
+            "opacity": 1, "visible": visible, "x": 0, "y": 0}
+
+
+def dump(doc):
+    """JSON with one map row per line in the tile data, so diffs of the map stay readable."""
+    rows = {}
+    for i, layer in enumerate(doc["layers"]):
+        if layer["type"] == "tilelayer":
+            key = "@@DATA%d@@" % i
+            rows[key] = layer["data"]
+            layer["data"] = key
+    text = json.dumps(doc, indent=1)
+    for key, data in rows.items():
+        lines = [", ".join(str(v) for v in data[r * MAP_W:(r + 1) * MAP_W]) for r in range(MAP_H)]
+        text = text.replace('"%s"' % key, "[\n" + ",\n".join(lines) + "]")
+    return text + "\n"
+
+
+# --- PNG (preview and the marker tile) -------------------------------------------------------------
+
+COLOURS = {
+    None: (12, 12, 18), "grass": (106, 170, 74), "grass_flowers": (140, 186, 90),
+    "grass_dark": (78, 140, 60), "path": (196, 166, 112), "paving": (168, 164, 156), "sand": (226, 206, 150),
+    "soil": (122, 84, 52), "floor_wood": (164, 118, 72), "rug": (170, 60, 60), "gravel": (136, 130, 120),
+    "water": (58, 110, 196), "shore_n": (90, 150, 210), "shore_s": (80, 136, 204), "shore_e": (84, 142, 206),
+    "shore_w": (84, 142, 206), "pier": (140, 96, 56), "cliff": (98, 88, 80), "cliff_top": (128, 118, 104),
+    "forest": (34, 84, 40), "bush": (56, 116, 50), "fence": (176, 140, 96), "wall_wood": (120, 80, 46),
+    "roof": (150, 56, 44), "flowerbed": (210, 110, 160),
+}
+OBJECT_COLOURS = {
+    "TreePlace": (20, 50, 20), "FruitTreePlace": (240, 140, 30), "RockPlace": (60, 60, 60),
+    "FishTrapPlace": (250, 250, 250), "TutorialSpot": (250, 240, 60), "PlayerStart": (255, 0, 255),
+    "Bed": (90, 160, 255), "Well": (40, 200, 230), "SellingCrate": (230, 200, 40), "FishSign": (255, 255, 255),
+    "Stall": (250, 220, 90), "BagTable": (170, 90, 240), "HouseFront": (255, 255, 255), "Table": (90, 50, 20),
+    "Teleport": (255, 30, 30), "Arrival": (255, 150, 150),
+}
+
+
+def png(path, width, height, pixels):
+    """Writes an RGBA image; pixels is a flat list of (r, g, b, a) rows, top row first."""
+    raw = b"".join(b"\0" + b"".join(struct.pack("4B", *pixels[y * width + x]) for x in range(width))
+                   for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def preview(level, path, scale=8, show_blocked=False):
+    w, h = MAP_W * scale, MAP_H * scale
+    px = [(0, 0, 0, 255)] * (w * h)
+
+    def fill(x0, y0, x1, y1, rgb):
+        for y in range(max(0, y0), min(h, y1)):
+            for x in range(max(0, x0), min(w, x1)):
+                px[y * w + x] = rgb + (255,)
+
+    for y in range(MAP_H):
+        for x in range(MAP_W):
+            rgb = COLOURS[level.top_tile(x, y)]
+            if show_blocked and level.is_blocked(x, y):
+                rgb = tuple(v // 3 for v in rgb)
+            fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, rgb)
+            if level.layers["Ground"][y][x] and scale >= 6:  # faint cell grid
+                fill(x * scale, y * scale, (x + 1) * scale, y * scale + 1,
+                     tuple(max(0, v - 18) for v in rgb))
+    for obj in level.objects["Markers"] + level.objects["Teleports"]:
+        x, y = object_cell(obj)
+        rgb = OBJECT_COLOURS.get(obj["type"], (255, 255, 255))
+        m = scale // 4
+        if obj["type"] == "Teleport":
+            fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, rgb)
+        else:
+            fill(x * scale + m, y * scale + m, (x + 1) * scale - m, (y + 1) * scale - m, rgb)
+    png(path, w, h, px)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--preview", help="also write a colour preview PNG here")
+    ap.add_argument("--blocked", help="also write a preview with blocked cells darkened")
+    ap.add_argument("--check", action="store_true", help="check the layout only")
+    args = ap.parse_args()
+
+    level = build()
+    problems = check(level)
+    for p in problems:
+        print("problem:", p, file=sys.stderr)
+    if args.preview:
+        preview(level, args.preview)
+    if args.blocked:
+        preview(level, args.blocked, show_blocked=True)
+    if problems:
+        return 1
+    if args.check:
+        return 0
+    with open(MAP_PATH, "w") as f:
+        f.write(dump(to_json(level)))
+    block = [(200, 40, 40, 160)] * (CELL * CELL)
+    png(MARKERS_PNG, CELL, CELL, block)
+    counts = {}
+    for obj in level.objects["Markers"]:
+        counts[obj["type"]] = counts.get(obj["type"], 0) + 1
+    print("wrote", os.path.relpath(MAP_PATH, ROOT), dict(sorted(counts.items())))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
