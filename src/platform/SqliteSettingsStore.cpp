@@ -1,0 +1,395 @@
+#include "platform/SqliteSettingsStore.hpp"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+namespace furrow {
+
+namespace {
+
+// "Furr": marks the file as ours, so a database of another program is never taken over.
+constexpr int kApplicationId = 0x46757272;
+constexpr int kSchemaVersion = 1;
+// A second copy of the game holds the lock for good; wait only for a short hiccup.
+constexpr int kBusyTimeoutMs = 250;
+
+// Bytewise keys (BINARY collation) keep All() in the same order as the memory store.
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings ("
+    " name TEXT PRIMARY KEY NOT NULL,"
+    " textValue TEXT CHECK (textValue IS NULL OR typeof(textValue) = 'text'),"
+    " intValue INTEGER CHECK (intValue IS NULL OR (typeof(intValue) = 'integer'"
+    "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
+    " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
+    ") WITHOUT ROWID";
+constexpr const char* kSetApplicationId = "PRAGMA application_id = 1182102130";  // kApplicationId
+constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 1";             // kSchemaVersion
+static_assert(kApplicationId == 1182102130 && kSchemaVersion == 1, "keep the pragmas in step");
+
+std::string CreateParentDirectory(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) return "";
+    std::error_code failure;
+    std::filesystem::create_directories(parent, failure);
+    if (failure) return "cannot create its directory '" + parent.string() + "' (" + failure.message() + ")";
+    return "";
+}
+
+// SQLite's integrity report comes as lines under a heading; a message stays on one line.
+std::string OneLine(std::string report) {
+    const std::string heading = "*** in database main ***\n";
+    if (report.starts_with(heading)) report.erase(0, heading.size());
+    for (char& c : report) {
+        if (c == '\n') c = ' ';
+    }
+    return report;
+}
+
+bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    // SQLITE_STATIC: every statement is reset before the bound string goes away.
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+           SQLITE_OK;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return "";
+    return std::string(text, size_t(sqlite3_column_bytes(statement, column)));
+}
+
+// The integer of a column, when it holds one that fits an int.
+bool ColumnInt(sqlite3_stmt* statement, int column, int& value) {
+    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER) return false;
+    sqlite3_int64 wide = sqlite3_column_int64(statement, column);
+    if (wide < INT_MIN || wide > INT_MAX) return false;
+    value = int(wide);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string& error) {
+    error.clear();
+    std::string problem = CreateParentDirectory(path);
+    if (problem.empty()) {
+        sqlite3* db = nullptr;
+        int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // The store owns the connection from here on, also when opening failed.
+        std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, path));
+        problem = result == SQLITE_OK ? store->Setup() : store->Problem(result);
+        if (problem.empty()) return store;
+    }
+    error = "cannot use the settings file '" + path + "': " + problem;
+    return nullptr;
+}
+
+SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path)
+    : db_(db),
+      path_(std::move(path)),
+      selectText_(nullptr, sqlite3_finalize),
+      selectInt_(nullptr, sqlite3_finalize),
+      selectHas_(nullptr, sqlite3_finalize),
+      selectAll_(nullptr, sqlite3_finalize),
+      upsertText_(nullptr, sqlite3_finalize),
+      upsertInt_(nullptr, sqlite3_finalize),
+      deleteOne_(nullptr, sqlite3_finalize),
+      deleteAll_(nullptr, sqlite3_finalize),
+      begin_(nullptr, sqlite3_finalize),
+      commit_(nullptr, sqlite3_finalize),
+      rollback_(nullptr, sqlite3_finalize) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (groupDepth_ > 0 && !groupFailed_ && rollback_) {
+        std::cerr << "furrow: settings file '" << path_ << "': closed inside a group of writes; "
+                  << "none of the group was kept\n";
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    for (Statement* statement : {&selectText_, &selectInt_, &selectHas_, &selectAll_, &upsertText_,
+                                 &upsertInt_, &deleteOne_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+        statement->reset();
+    }
+    if (sqlite3_close(db_) != SQLITE_OK) Log("could not close the file cleanly");
+}
+
+// Opening is a list of checks that only read, then the first writes, in this order so that a file we
+// must not touch is turned away before anything is written to it.
+std::string SqliteSettingsStore::Setup() {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(db_, "main") == 1) return "it can be read but not written (permission denied)";
+    bool fresh = false;
+    std::string problem = CheckReadable();
+    if (problem.empty()) problem = CheckIntact();
+    if (problem.empty()) problem = CheckIdentity(fresh);
+    if (problem.empty()) problem = ConfigureJournal();
+    if (problem.empty() && fresh) problem = CreateSchema();
+    if (problem.empty()) problem = PrepareStatements();
+    return problem;
+}
+
+std::string SqliteSettingsStore::CheckReadable() {
+    // Exclusive: the lock is taken at the first read and kept until the store closes.
+    if (int result = Run("PRAGMA locking_mode = EXCLUSIVE"); result != SQLITE_OK) return Problem(result);
+    long long ignored = 0;
+    if (int result = ReadNumber("PRAGMA schema_version", ignored); result != SQLITE_OK)
+        return Problem(result);
+    return "";
+}
+
+std::string SqliteSettingsStore::CheckIntact() {
+    Statement check = Prepare("PRAGMA quick_check(1)");
+    if (!check) return Problem(sqlite3_errcode(db_));
+    int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return Problem(result);
+    std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") return "it is damaged (" + OneLine(verdict) + ")";
+    return "";
+}
+
+std::string SqliteSettingsStore::CheckIdentity(bool& fresh) {
+    long long applicationId = 0, version = 0, objects = 0;
+    for (auto [sql, value] :
+         {std::pair{"PRAGMA application_id", &applicationId}, std::pair{"PRAGMA user_version", &version},
+          std::pair{"SELECT count(*) FROM sqlite_schema", &objects}}) {
+        if (int result = ReadNumber(sql, *value); result != SQLITE_OK) return Problem(result);
+    }
+    fresh = applicationId == 0 && objects == 0;
+    if (fresh) return "";
+    if (applicationId != kApplicationId) return "it is a database of another program, not Furrow settings";
+    if (version > kSchemaVersion) return "it was written by a newer version of Furrow";
+    if (version < kSchemaVersion) return "its layout is not the one Furrow writes (wrong schema)";
+    return "";
+}
+
+std::string SqliteSettingsStore::ConfigureJournal() {
+    // WAL with full syncs: a commit is one synced append, and a group is all there or not at all after
+    // a crash or a power cut.
+    Statement journal = Prepare("PRAGMA journal_mode = WAL");
+    if (!journal) return Problem(sqlite3_errcode(db_));
+    int result = sqlite3_step(journal.get());
+    if (result != SQLITE_ROW) return Problem(result);
+    if (ColumnText(journal.get(), 0) != "wal") return "its journal cannot be switched to write-ahead logging";
+    if (int synced = Run("PRAGMA synchronous = FULL"); synced != SQLITE_OK) return Problem(synced);
+    return "";
+}
+
+std::string SqliteSettingsStore::CreateSchema() {
+    for (const char* sql :
+         {"BEGIN IMMEDIATE", kCreateTable, kSetApplicationId, kSetSchemaVersion, "COMMIT"}) {
+        if (int result = Run(sql); result != SQLITE_OK) {
+            std::string problem = Problem(result);
+            Run("ROLLBACK");
+            return problem;
+        }
+    }
+    return "";
+}
+
+std::string SqliteSettingsStore::PrepareStatements() {
+    const std::pair<Statement*, const char*> statements[] = {
+        {&selectText_, "SELECT textValue FROM settings WHERE name = ?1"},
+        {&selectInt_, "SELECT intValue FROM settings WHERE name = ?1"},
+        {&selectHas_, "SELECT 1 FROM settings WHERE name = ?1"},
+        {&selectAll_, "SELECT name, textValue, intValue FROM settings ORDER BY name"},
+        {&upsertText_, "INSERT OR REPLACE INTO settings (name, textValue, intValue) VALUES (?1, ?2, NULL)"},
+        {&upsertInt_, "INSERT OR REPLACE INTO settings (name, textValue, intValue) VALUES (?1, NULL, ?2)"},
+        {&deleteOne_, "DELETE FROM settings WHERE name = ?1"},
+        {&deleteAll_, "DELETE FROM settings"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (auto [statement, sql] : statements) {
+        *statement = Prepare(sql, SQLITE_PREPARE_PERSISTENT);
+        if (!*statement)
+            return "its layout is not the one Furrow writes (" + std::string(sqlite3_errmsg(db_)) + ")";
+    }
+    return "";
+}
+
+SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql, unsigned flags) const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v3(db_, sql, -1, flags, &statement, nullptr);
+    return Statement(statement, sqlite3_finalize);
+}
+
+int SqliteSettingsStore::Run(const char* sql) const {
+    Statement statement = Prepare(sql);
+    if (!statement) return sqlite3_errcode(db_);
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW) result = sqlite3_step(statement.get());
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int SqliteSettingsStore::ReadNumber(const char* sql, long long& value) const {
+    Statement statement = Prepare(sql);
+    if (!statement) return sqlite3_errcode(db_);
+    int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_ERROR : result;
+    value = sqlite3_column_int64(statement.get(), 0);
+    return SQLITE_OK;
+}
+
+// What went wrong, in words a player can act on, with SQLite's and the system's own words after it.
+std::string SqliteSettingsStore::Problem(int result) const {
+    std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
+    int systemError = db_ ? sqlite3_system_errno(db_) : 0;
+    if (systemError != 0) detail += std::string(": ") + std::strerror(systemError);
+    if (result == SQLITE_READONLY_DIRECTORY || result == SQLITE_READONLY_CANTINIT) {
+        return "its directory cannot be written (permission denied; " + detail + ")";
+    }
+    switch (result & 0xff) {
+        case SQLITE_NOTADB:
+            return "it is not a settings database (" + detail + ")";
+        case SQLITE_CORRUPT:
+            return "it is damaged (" + detail + ")";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "it is locked by another program; is Furrow already running? (" + detail + ")";
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+            return "permission denied (" + detail + ")";
+        case SQLITE_CANTOPEN:
+            return "it cannot be opened (" + detail + ")";
+        case SQLITE_FULL:
+            return "the disk is full (" + detail + ")";
+        default:
+            return detail;
+    }
+}
+
+std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    std::string value = defaultValue;
+    if (Find(selectText_.get(), key) && sqlite3_column_type(selectText_.get(), 0) == SQLITE_TEXT) {
+        value = ColumnText(selectText_.get(), 0);
+    }
+    Finish(selectText_.get());
+    return value;
+}
+
+int SqliteSettingsStore::GetInt(const std::string& key, int defaultValue) const {
+    int value = defaultValue;
+    if (Find(selectInt_.get(), key)) ColumnInt(selectInt_.get(), 0, value);
+    Finish(selectInt_.get());
+    return value;
+}
+
+bool SqliteSettingsStore::HasKey(const std::string& key) const {
+    bool found = Find(selectHas_.get(), key);
+    Finish(selectHas_.get());
+    return found;
+}
+
+std::vector<SettingsStore::Entry> SqliteSettingsStore::All() const {
+    std::vector<Entry> entries;
+    sqlite3_stmt* statement = selectAll_.get();
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Entry entry{ColumnText(statement, 0), false, "", 0};
+        entry.isInt = ColumnInt(statement, 2, entry.number);
+        if (!entry.isInt) entry.text = ColumnText(statement, 1);
+        entries.push_back(std::move(entry));
+    }
+    if (result != SQLITE_DONE) Log("could not list the stored keys");
+    sqlite3_reset(statement);
+    return entries;
+}
+
+void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) {
+    sqlite3_stmt* statement = upsertText_.get();
+    Write(statement, BindText(statement, 1, key) && BindText(statement, 2, value), "write", key);
+}
+
+void SqliteSettingsStore::SetInt(const std::string& key, int value) {
+    sqlite3_stmt* statement = upsertInt_.get();
+    bool bound = BindText(statement, 1, key) && sqlite3_bind_int(statement, 2, value) == SQLITE_OK;
+    Write(statement, bound, "write", key);
+}
+
+void SqliteSettingsStore::DeleteKey(const std::string& key) {
+    Write(deleteOne_.get(), BindText(deleteOne_.get(), 1, key), "delete", key);
+}
+
+void SqliteSettingsStore::DeleteAll() {
+    Write(deleteAll_.get(), true, "delete every key", "");
+}
+
+void SqliteSettingsStore::BeginGroup() {
+    if (groupDepth_++ > 0) return;
+    groupFailed_ = false;
+    int result = sqlite3_step(begin_.get());
+    if (result != SQLITE_DONE) {
+        Log("could not begin a group of writes; the group will not be kept");
+        groupFailed_ = true;
+    }
+    sqlite3_reset(begin_.get());
+}
+
+void SqliteSettingsStore::EndGroup() {
+    assert(groupDepth_ > 0 && "EndGroup without a matching BeginGroup");
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    if (groupFailed_) {
+        groupFailed_ = false;
+        return;
+    }
+    int result = sqlite3_step(commit_.get());
+    if (result != SQLITE_DONE) Log("could not commit a group of writes; none of the group was kept");
+    sqlite3_reset(commit_.get());
+    if (result != SQLITE_DONE && sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+}
+
+void SqliteSettingsStore::Write(sqlite3_stmt* statement, bool bound, const char* action,
+                                const std::string& key) {
+    // The rest of a failed group is dropped: keeping part of a day's save is worse than keeping none.
+    if (!groupFailed_) {
+        int result = bound ? sqlite3_step(statement) : SQLITE_TOOBIG;
+        if (result != SQLITE_DONE) {
+            std::string what = std::string("could not ") + action + (key.empty() ? "" : " '" + key + "'");
+            if (groupDepth_ > 0) what += "; dropping its whole group of writes";
+            Log(what);
+            if (groupDepth_ > 0) AbandonGroup();
+        }
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void SqliteSettingsStore::AbandonGroup() {
+    groupFailed_ = true;
+    // Some failures (disk full, I/O) have already rolled the transaction back; the others have not.
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+}
+
+bool SqliteSettingsStore::Find(sqlite3_stmt* statement, const std::string& key) const {
+    if (!BindText(statement, 1, key)) return false;
+    int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) Log("could not read '" + key + "'");
+    return false;
+}
+
+void SqliteSettingsStore::Finish(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void SqliteSettingsStore::Log(const std::string& what) const {
+    std::cerr << "furrow: settings file '" << path_ << "': " << what << " (" << sqlite3_errmsg(db_) << ")\n";
+}
+
+}  // namespace furrow
