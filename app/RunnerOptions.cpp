@@ -1,0 +1,74 @@
+#include "RunnerOptions.hpp"
+
+#include <charconv>
+
+namespace furrow {
+
+namespace {
+template <class T>
+bool Number(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* RunnerOptions::Usage() {
+    return "usage: furrow [options]\n"
+           "  --headless          run without a window, at a fixed frame time of 1/60 s\n"
+           "  --frames N          stop after N frames (headless default: 1)\n"
+           "  --seed S            seed of the random generator (default 1)\n"
+           "  --data-dir DIR      where the saved game lives (default $XDG_DATA_HOME/furrow)\n"
+           "  --script FILE       timed input: lines of \"FRAME COMMAND ARGS\"\n"
+           "  --dump FILE         write the state of every object as JSON after the last frame\n"
+           "  --screenshot FILE   write the last frame as PNG\n"
+           "  --touch             run as a touch-screen phone\n"
+           "  --scene NAME        start in this scene instead of the first one\n"
+           "  --help              show this text\n";
+}
+
+bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error) {
+    out = {};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            target = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--touch") {
+            out.touch = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!Number(v, out.frames) || out.frames < 0) return error = "--frames needs a whole number of frames, not \"" + v + "\"", false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!Number(v, out.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", false;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--script") {
+            if (!value(out.scriptFile)) return false;
+        } else if (a == "--dump") {
+            if (!value(out.dumpFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshotFile)) return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return false;
+        }
+    }
+    if (out.headless && out.frames < 0) out.frames = 1;
+    return true;
+}
+
+}  // namespace furrow
