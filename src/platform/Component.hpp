@@ -71,3 +71,6 @@ public:
 };
 
 }  // namespace furrow
+
+// Field adapters need Component complete; every component header gets them through this one.
+#include "platform/FieldAdapters.hpp"

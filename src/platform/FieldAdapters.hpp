@@ -10,13 +10,14 @@
 
 namespace furrow {
 
-template <class T>
-T* ComponentOfKind(GameObject* object) {
+// Generic in the object type so it compiles before GameObject is complete.
+template <class T, class G>
+T* ComponentOfKind(G* object) {
     if (!object) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>)
+    if constexpr (std::is_same_v<T, G>)
         return object;
     else
-        return object->GetComponent<T>();
+        return object->template GetComponent<T>();
 }
 
 template <class T>

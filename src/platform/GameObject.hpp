@@ -112,4 +112,3 @@ T* GameObject::GetComponentInChildren() const {
 
 }  // namespace furrow
 
-#include "platform/FieldAdapters.hpp"

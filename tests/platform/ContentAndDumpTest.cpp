@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineFixture.hpp"
+#include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Label.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/StateDump.hpp"
+
+namespace furrow {
+namespace {
+
+using nlohmann::json;
+using testing::EngineFixture;
+
+class ContentAndDumpTest : public EngineFixture {
+protected:
+    ContentAndDumpTest() {
+        Bitmap& bmp = assets.bitmaps.Add({"atlas", 2, 2, std::vector<uint32_t>(4, 0xFFFFFFFFu)});
+        assets.sprites.Add({"item/StoneAxe", &bmp, 0, 0, 2, 2, {0.5f, 0.5f}, 16});
+    }
+    // Loads one document into the test scene; the loader's errors land in `errors`.
+    Scene& LoadDocument(const json& doc) {
+        build = [this, doc](Scene& s) {
+            SceneLoader loader(s, assets, registry);
+            loader.Add(doc, "test.json");
+            loader.Finish();
+            errors = loader.errors();
+        };
+        return Load();
+    }
+    ComponentRegistry registry = ComponentRegistry::WithEngineComponents();
+    std::vector<std::string> errors;
+};
+
+const json kDocument = json::parse(R"({
+  "templates": [{"name": "Axe", "components": [{"type": "SpriteRenderer", "sprite": "item/StoneAxe"}]}],
+  "objects": [
+    {"name": "Player", "tag": "Player", "position": [2, 3],
+     "components": [{"type": "SpriteRenderer", "sprite": "item/StoneAxe", "color": "#FF000080", "sortingOrder": 4}]},
+    {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+    {"name": "CameraRig", "tag": "CameraRig",
+     "components": [{"type": "VirtualCamera", "follow": "Player", "orthographicSize": 11}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Label", "components": [{"type": "Label", "text": "06:00"}]},
+      {"name": "Yes", "active": false, "components": [{"type": "Button",
+         "onClick": [{"target": "Canvas/Label", "component": "Label", "operation": "Nothing"}]}]}
+    ]}
+  ]
+})");
+
+TEST_F(ContentAndDumpTest, BuildsObjectsWithValuesAndReferencesByPath) {
+    Scene& s = LoadDocument(kDocument);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    GameObject* player = s.FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Position(), (Vector3{2, 3, 0}));
+    const auto* sr = player->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sr->sprite, assets.sprites.Find("item/StoneAxe"));
+    EXPECT_NEAR(sr->color.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(sr->sortingOrder, 4);
+    EXPECT_EQ(s.FindWithTag("CameraRig")->GetComponent<VirtualCamera>()->follow.Get(), player);
+    EXPECT_EQ(s.FindTemplate("Axe")->GetComponent<SpriteRenderer>()->sprite->name, "item/StoneAxe");
+    EXPECT_FALSE(s.Find("Canvas/Yes")->activeSelf());
+    const auto& call = s.Find("Canvas/Yes")->GetComponent<Button>()->onClick.at(0);
+    EXPECT_EQ(ObjectTable::Resolve(call.target), s.Find("Canvas/Label"));
+}
+
+TEST_F(ContentAndDumpTest, NamesEveryProblemWithItsPlace) {
+    const json doc = json::parse(R"({"objects": [
+      {"name": "A", "components": [{"type": "Label", "text": 5, "colour": [1, 1, 1]}]},
+      {"name": "B", "components": [{"type": "NoSuchThing"}, {"type": "VirtualCamera", "follow": "Nowhere"}]},
+      {"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "missing/sprite"}]},
+      {"components": []}
+    ]})");
+    LoadDocument(doc);
+    auto has = [&](const std::string& part) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+    };
+    EXPECT_TRUE(has("test.json: A Label: field \"text\": expected a string"));
+    EXPECT_TRUE(has("unknown field \"colour\""));
+    EXPECT_TRUE(has("unknown component \"NoSuchThing\""));
+    EXPECT_TRUE(has("no object at \"Nowhere\""));
+    EXPECT_TRUE(has("no asset named \"missing/sprite\""));
+    EXPECT_TRUE(has("every object needs a \"name\""));
+}
+
+TEST_F(ContentAndDumpTest, AFileThatDoesNotParseIsReportedWithItsLine) {
+    const std::string path = ::testing::TempDir() + "broken_scene.json";
+    {
+        std::ofstream out(path);
+        out << "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}\n";
+    }
+    Scene& s = Load();
+    SceneLoader loader(s, assets, registry);
+    loader.AddFile(path);
+    ASSERT_EQ(loader.errors().size(), 1u);
+    EXPECT_NE(loader.errors()[0].find(path), std::string::npos);
+    EXPECT_NE(loader.errors()[0].find("line 3"), std::string::npos) << loader.errors()[0];
+}
+
+TEST_F(ContentAndDumpTest, DumpWritesObjectsFieldsAndSettings) {
+    LoadDocument(kDocument);
+    store.SetInt("PlayerTotalGold", 1500);
+    store.SetString("CurrentWeather", "Summer");
+    Frames(3);
+    const json dump = StateDump::Make(engine);
+    EXPECT_EQ(dump["frame"], 3);
+    EXPECT_EQ(dump["settings"]["PlayerTotalGold"], 1500);
+    EXPECT_EQ(dump["settings"]["CurrentWeather"], "Summer");
+    const json* rig = nullptr;
+    const json* yes = nullptr;
+    const json* camera = nullptr;
+    for (const json& o : dump["objects"]) {
+        if (o["path"] == "Main Camera") camera = &o;
+        if (o["path"] == "CameraRig") rig = &o;
+        if (o["path"] == "Canvas/Yes") yes = &o;
+    }
+    ASSERT_TRUE(rig && yes && camera);
+    EXPECT_EQ((*rig)["tag"], "CameraRig");
+    EXPECT_EQ((*rig)["components"]["VirtualCamera"]["follow"], "Player") << "references dump as paths";
+    EXPECT_EQ((*rig)["components"]["VirtualCamera"]["confiner"], nullptr);
+    EXPECT_EQ((*camera)["position"], json::array({2, 3, 0})) << "the camera followed the player";
+    EXPECT_EQ((*camera)["components"]["Camera"]["orthographicSize"], 11);
+    EXPECT_EQ((*yes)["active"], false);
+    EXPECT_EQ((*yes)["components"]["Button"]["onClick"][0]["target"], "Canvas/Label");
+    const json& player = dump["objects"][0];
+    EXPECT_EQ(player["components"]["SpriteRenderer"]["color"].size(), 4u) << "colours dump as [r, g, b, a]";
+}
+
+TEST_F(ContentAndDumpTest, ScenesLoadAtTheEndOfTheFrameAndAsynchronouslyWithProgress) {
+    engine.scenes.Register("Other", 1, [](Scene& s) { s.CreateObject("OtherRoot"); });
+    Scene& first = Load();
+    first.CreateObject("FirstRoot");
+    engine.scenes.LoadScene("Other");
+    EXPECT_EQ(engine.activeScene(), &first) << "nothing changes before the frame ends";
+    Frames(1);
+    EXPECT_NE(engine.activeScene()->Find("OtherRoot"), nullptr);
+
+    EXPECT_EQ(engine.scenes.LoadSceneAsync(7), nullptr) << "an unknown number loads nothing";
+    auto op = engine.scenes.LoadSceneAsync(0);
+    ASSERT_NE(op, nullptr);
+    EXPECT_FALSE(op->isDone);
+    Frames(1);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_NE(engine.activeScene()->Find("OtherRoot"), nullptr);
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(engine.activeScene()->name(), "Test");
+}
+
+}  // namespace
+}  // namespace furrow

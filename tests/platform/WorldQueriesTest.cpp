@@ -1,0 +1,129 @@
+#include "EngineFixture.hpp"
+#include "platform/Collider2D.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/Random.hpp"
+#include "platform/Tilemap.hpp"
+
+namespace furrow {
+namespace {
+
+using testing::EngineFixture;
+
+class WorldQueriesTest : public EngineFixture {};
+
+TEST_F(WorldQueriesTest, PointQueriesReturnEveryColliderInCreationOrder) {
+    Scene& s = Load();
+    GameObject& box = s.CreateObject("Box");
+    box.AddComponent<BoxCollider2D>().size = {2, 2};
+    GameObject& circle = s.CreateObject("Circle");
+    circle.localPosition = {0.5f, 0, 0};
+    circle.AddComponent<CircleCollider2D>().radius = 1;
+    GameObject& off = s.CreateObject("Disabled");
+    off.AddComponent<BoxCollider2D>().enabled = false;
+    GameObject& hidden = s.CreateObject("Hidden");
+    hidden.AddComponent<BoxCollider2D>();
+    hidden.SetActive(false);
+
+    const auto all = Physics2D::OverlapPointAll(s, {0.2f, 0.2f});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->gameObject().name, "Box");
+    EXPECT_EQ(all[1]->gameObject().name, "Circle");
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {1.4f, 0})->gameObject().name, "Circle");
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {5, 5}), nullptr);
+}
+
+TEST_F(WorldQueriesTest, BoxesFollowOffsetAndScale) {
+    Scene& s = Load();
+    GameObject& o = s.CreateObject("Tree");
+    o.localPosition = {10, 10, 0};
+    o.localScale = {2, 2, 1};
+    auto& box = o.AddComponent<BoxCollider2D>();
+    box.size = {1, 1};
+    box.offset = {0, 1};
+    EXPECT_TRUE(box.OverlapPoint({10.9f, 12.9f}));
+    EXPECT_FALSE(box.OverlapPoint({10, 10.5f}));
+}
+
+TEST_F(WorldQueriesTest, PolygonContainsAndFindsTheClosestPoint) {
+    Scene& s = Load();
+    GameObject& area = s.CreateObject("Area");
+    auto& poly = area.AddComponent<PolygonCollider2D>();
+    // An L shape: concave corner at (2, 2).
+    poly.points = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
+    EXPECT_TRUE(poly.OverlapPoint({1, 3}));
+    EXPECT_FALSE(poly.OverlapPoint({3, 3}));
+    EXPECT_TRUE(poly.OverlapPoint({4, 1})) << "edges count as inside";
+    EXPECT_EQ(poly.ClosestPoint({1, 1}), (Vector2{1, 1})) << "a point inside is its own closest point";
+    const Vector2 c = poly.ClosestPoint({3.5f, 3});
+    EXPECT_NEAR(c.x, 3.5f, 1e-5);
+    EXPECT_NEAR(c.y, 2, 1e-5);
+}
+
+TEST_F(WorldQueriesTest, RaycastHitsTheFirstColliderAlongTheRay) {
+    Scene& s = Load();
+    GameObject& near = s.CreateObject("Near");
+    near.localPosition = {3, 0, 0};
+    near.AddComponent<BoxCollider2D>();
+    GameObject& far = s.CreateObject("Far");
+    far.localPosition = {6, 0, 0};
+    far.AddComponent<BoxCollider2D>();
+    const RaycastHit2D hit = Physics2D::Raycast(s, {0, 0}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "Near");
+    EXPECT_NEAR(hit.distance, 2.5f, 0.05f);
+    EXPECT_FALSE(Physics2D::Raycast(s, {0, 0}, {0, 1}, 10));
+}
+
+TEST(TilemapTest, ConvertsBetweenWorldAndCells) {
+    Tilemap map;
+    map.origin = {-10, -5, 0};
+    map.cellSize = {2, 2, 1};
+    EXPECT_EQ(map.WorldToCell({-10, -5, 0}), (Cell{0, 0, 0}));
+    EXPECT_EQ(map.WorldToCell({-10.1f, -5, 0}), (Cell{-1, 0, 0})) << "cells floor, not truncate";
+    EXPECT_EQ(map.WorldToCell({-6.5f, -1, 0}), (Cell{1, 2, 0}));
+    EXPECT_EQ(map.GetCellCenterWorld({1, 2, 0}), (Vector3{-7, 0, 0}));
+}
+
+TEST(TilemapTest, SetsClearsAndGrowsItsBounds) {
+    Tile rock{"rock", nullptr, {}};
+    Tilemap map;
+    map.SetBounds({{0, 0, 0}, {4, 3, 1}});
+    EXPECT_TRUE(map.IsFree({3, 2, 0}));
+    EXPECT_FALSE(map.IsFree({4, 2, 0})) << "outside the bounds is never free";
+    const uint64_t before = map.revision();
+    map.SetTile({1, 1, 0}, &rock);
+    EXPECT_GT(map.revision(), before);
+    EXPECT_EQ(map.GetTile({1, 1, 0}), &rock);
+    map.SetTile({-2, 5, 0}, &rock);
+    EXPECT_EQ(map.cellBounds(), (BoundsInt{{-2, 0, 0}, {6, 6, 1}}));
+    EXPECT_EQ(map.GetTile({1, 1, 0}), &rock) << "growing keeps the tiles";
+    EXPECT_EQ(map.TileCount(), 2u);
+    map.SetTile({1, 1, 0}, nullptr);
+    EXPECT_TRUE(map.IsFree({1, 1, 0}));
+    map.ClearAllTiles();
+    EXPECT_EQ(map.TileCount(), 0u);
+}
+
+TEST(RandomTest, RangesKeepTheirBoundsAndReplayFromASeed) {
+    Random a(42), b(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 20000; ++i) {
+        const int n = a.Range(3, 7);
+        ASSERT_GE(n, 3);
+        ASSERT_LT(n, 7) << "the upper bound of an integer range is excluded";
+        sawLow |= n == 3;
+        sawHigh |= n == 6;
+        EXPECT_EQ(n, b.Range(3, 7));
+        const float f = a.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        b.Range(-1.0f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(a.Range(5, 5), 5);
+    EXPECT_EQ(a.Range(5, 2), 5);
+    EXPECT_EQ(a.Range(2.0f, 2.0f), 2.0f);
+}
+
+}  // namespace
+}  // namespace furrow
