@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the generated .pxa files of assets/art from the drawings in tools/pixelart/gen_*.py.
+
+    make_art.py              every sheet
+    make_art.py terrain      only some sheets
+
+Then look at them: tools/pixelart/pxa.py preview assets/art/*.pxa -o build/art
+"""
+import importlib
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+import pxa  # noqa: E402
+from draw import SheetWriter  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
+
+SHEETS = [
+    ("terrain", "Furrow terrain tiles"),
+    ("items", "Furrow inventory icons"),
+]
+
+
+def main(names):
+    sys.path.insert(0, HERE)
+    for sheet, title in SHEETS:
+        if names and sheet not in names:
+            continue
+        module = importlib.import_module("gen_" + sheet)
+        writer = SheetWriter(title, "gen_%s.py" % sheet)
+        module.build(writer)
+        path = os.path.join(ART, sheet + ".pxa")
+        writer.write(path)
+        print("wrote %s (%d sprites)" % (os.path.relpath(path), len(writer.names)))
+        if sheet == "terrain":
+            write_tileset(path, module.ORDER)
+
+
+def write_tileset(path, order):
+    """The Tiled tileset image: the summer ground tiles in their fixed order, 8 per row."""
+    out = os.path.normpath(os.path.join(ART, "..", "maps", "terrain.png"))
+    pxa.tileset(pxa.load(path), ["tile/" + n for n in order], out, columns=8)
+    print("wrote %s" % os.path.relpath(out))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
