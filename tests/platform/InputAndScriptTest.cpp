@@ -1,0 +1,190 @@
+#include "EngineFixture.hpp"
+#include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/CanvasGroup.hpp"
+#include "platform/Image.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/Script.hpp"
+#include "platform/ScriptPlayer.hpp"
+#include "platform/Slider.hpp"
+#include "platform/UISystem.hpp"
+
+namespace furrow {
+namespace {
+
+using testing::EngineFixture;
+
+class Counter : public ComponentOf<Counter> {
+public:
+    static constexpr std::string_view kClassName = "Counter";
+    int clicks = 0;
+    std::string last;
+    void Operations(OperationList& ops) override {
+        ops("Click", this, &Counter::Click);
+        ops("Say", this, &Counter::Say);
+    }
+    void Click() { ++clicks; }
+    void Say(std::string s) { last = std::move(s); }
+};
+
+TEST(ScriptTest, ParsesCommandsInFrameOrder) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("# a walk\n10 tap 640 360\n\n2 key back  # early\n5 press Canvas/Sleep/Yes\n"
+                              "7 touch-begin 0 1.5 2\n12 dump out.json\n3 tap-world -4 8.25\n",
+                              "walk.txt", script, error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 6u);
+    EXPECT_EQ(script.commands[0].kind, ScriptCommand::Kind::KeyBack);
+    EXPECT_EQ(script.commands[1].kind, ScriptCommand::Kind::TapWorld);
+    EXPECT_EQ(script.commands[1].point, (Vector2{-4, 8.25f}));
+    EXPECT_EQ(script.commands[2].text, "Canvas/Sleep/Yes");
+    EXPECT_EQ(script.commands[5].text, "out.json");
+}
+
+TEST(ScriptTest, ABadLineNamesTheFileTheLineAndTheProblem) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"x tap 1 2", "walk.txt:1: expected a frame number first"},
+        {"\n\n3 jump 1 2", "walk.txt:3: unknown command \"jump\""},
+        {"1 tap 1", "walk.txt:1: expected two numbers"},
+        {"1 tap 1 2 3", "walk.txt:1: expected two numbers"},
+        {"1 tap 1 nan", "walk.txt:1: expected two numbers"},
+        {"1 key home", "walk.txt:1: the only key is \"back\""},
+        {"1 touch-move a 1 2", "walk.txt:1: expected a touch id"},
+        {"-1 tap 1 2", "walk.txt:1: expected a frame number first"},
+        {"4", "walk.txt:1: expected a command"},
+        {"4 press", "walk.txt:1: expected one argument"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::Parse(c.text, "walk.txt", script, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave: " << error;
+    }
+}
+
+class UITest : public EngineFixture {
+protected:
+    // A canvas 720 units high with a 200x100 button at the centre of the screen.
+    void SetUp() override {
+        build = [](Scene& s) {
+            GameObject& canvas = s.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            canvas.AddComponent<RectTransform>();
+            GameObject& yes = s.CreateObject("Yes", &canvas);
+            auto& rt = yes.AddComponent<RectTransform>();
+            rt.sizeDelta = {200, 100};
+            yes.AddComponent<Image>();
+            yes.AddComponent<Counter>();
+            yes.AddComponent<Button>().onClick = {{{}, "Counter", "Click", ""}, {{}, "", "Say", "hello"}};
+        };
+        scene = &Load();
+        engine.screen = {1280, 720};
+    }
+    Counter& counter() { return *scene->Find("Canvas/Yes")->GetComponent<Counter>(); }
+    void Click(Vector2 down, Vector2 up) {
+        engine.input.pointerPosition = down;
+        engine.input.primaryDown = engine.input.primaryHeld = true;
+        Frames(1);
+        engine.input.pointerPosition = up;
+        engine.input.primaryUp = true;
+        engine.input.primaryHeld = false;
+        Frames(1);
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(UITest, LaysOutControlsInScreenPixelsScaledToTheScreenHeight) {
+    Rect r = UISystem::ScreenRect(*scene->Find("Canvas/Yes"), engine.screen);
+    EXPECT_FLOAT_EQ(r.xMin, 540);
+    EXPECT_FLOAT_EQ(r.yMin, 310);
+    EXPECT_FLOAT_EQ(r.xMax, 740);
+    engine.screen = {2560, 1440};
+    r = UISystem::ScreenRect(*scene->Find("Canvas/Yes"), engine.screen);
+    EXPECT_FLOAT_EQ(r.xMax - r.xMin, 400) << "canvas units scale with the screen height";
+    EXPECT_TRUE(UISystem::IsOverUI(*scene, {1280, 720}));
+    EXPECT_FALSE(UISystem::IsOverUI(*scene, {100, 100}));
+}
+
+TEST_F(UITest, AClickRunsTheButtonsCallsOnlyWhenReleasedOverIt) {
+    Click({640, 360}, {650, 370});
+    EXPECT_EQ(counter().clicks, 1);
+    EXPECT_EQ(counter().last, "hello");
+    Click({640, 360}, {10, 10});
+    EXPECT_EQ(counter().clicks, 1) << "dragged off before release";
+    scene->Find("Canvas/Yes")->GetComponent<Button>()->interactable = false;
+    Click({640, 360}, {640, 360});
+    EXPECT_EQ(counter().clicks, 1);
+}
+
+TEST_F(UITest, ACanvasGroupThatLetsTapsThroughHidesTheControlFromHitTests) {
+    auto& group = scene->Find("Canvas")->AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    EXPECT_FALSE(UISystem::IsOverUI(*scene, {640, 360}));
+    group.blocksRaycasts = true;
+    group.alpha = 0.5f;
+    EXPECT_FLOAT_EQ(UISystem::GroupAlpha(*scene->Find("Canvas/Yes")), 0.5f);
+}
+
+TEST_F(UITest, ScriptTapsReleaseOnTheNextFrameAndPressClicksByPath) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("0 tap 640 360\n3 press Canvas/Yes\n3 press Canvas/No\n", "s", script, error));
+    ScriptPlayer player(std::move(script));
+    for (uint64_t f = 0; f < 5; ++f) {
+        player.BeforeFrame(engine, f);
+        if (f == 0) {
+            EXPECT_TRUE(engine.input.primaryDown);
+        }
+        if (f == 1) {
+            EXPECT_TRUE(engine.input.primaryUp);
+        }
+        engine.Frame(1.0f / 60);
+        player.AfterFrame(engine, f);
+        engine.input.NextFrame();
+    }
+    EXPECT_EQ(counter().clicks, 2);
+    ASSERT_EQ(player.problems().size(), 1u);
+    EXPECT_NE(player.problems()[0].find("no button at Canvas/No"), std::string::npos);
+}
+
+TEST_F(UITest, TouchTapsBeginThenEnd) {
+    engine.input.touchSupported = true;
+    engine.input.deviceType = DeviceType::Handheld;
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse("0 tap 640 360\n", "s", script, error));
+    ScriptPlayer player(std::move(script));
+    player.BeforeFrame(engine, 0);
+    ASSERT_EQ(engine.input.touchCount(), 1);
+    EXPECT_EQ(engine.input.touches[0].phase, TouchPhase::Began);
+    engine.Frame(1.0f / 60);
+    player.AfterFrame(engine, 0);
+    engine.input.NextFrame();
+    player.BeforeFrame(engine, 1);
+    EXPECT_EQ(engine.input.touches[0].phase, TouchPhase::Ended);
+    engine.Frame(1.0f / 60);
+    engine.input.NextFrame();
+    EXPECT_EQ(engine.input.touchCount(), 0);
+    EXPECT_EQ(counter().clicks, 1);
+}
+
+TEST_F(UITest, MainCameraConvertsScreenPointsToWorldAndBack) {
+    GameObject& cam = scene->CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.localPosition = {10, 20, 0};
+    auto& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 9;  // 18 units over 720 px: 40 px per unit
+    EXPECT_EQ(camera.ScreenToWorldPoint({640, 360}), (Vector3{10, 20, 0}));
+    EXPECT_EQ(camera.ScreenToWorldPoint({680, 320}), (Vector3{11, 21, 0})) << "screen y grows downwards";
+    const Vector2 back = camera.WorldToScreenPoint({11, 21, 0});
+    EXPECT_FLOAT_EQ(back.x, 680);
+    EXPECT_FLOAT_EQ(back.y, 320);
+}
+
+}  // namespace
+}  // namespace furrow
