@@ -346,7 +346,7 @@ def build_farm(level):
         farm.marker("FishTrapPlace", c, 18, name="FishTrap%d" % (2 * i + 1))
         farm.marker("FishTrapPlace", c, 20, name="FishTrap%d" % (2 * i + 2))
     farm.marker("FishSign", 25, 18, name="FishSign")
-    level.area("PierArea", "Pier", farm, 25, 18, 8, 3)
+    level.area("PierArea", "PierArea", farm, 25, 18, 8, 3)
 
     # Fences and flowers along the south lane and the east lane, bushes here and there.
     for c in range(3, 24):
@@ -377,7 +377,7 @@ def build_farm(level):
     farm.teleport("FarmToMarket", 12, 25, "Market", "MarketFromFarm")
     farm.arrival("FarmFromMarket", 12, 23)
 
-    level.area("FarmArea", "Farm", farm)
+    level.area("FarmArea", "FarmArea", farm)
 
     # Farm work happens on grass and soil; paths, the house yard and the pond stay as they are.
     house_yard = {(c, r) for c in range(11, 24) for r in range(0, 7)}
@@ -408,7 +408,7 @@ def build_house(level):
     house.marker("PlayerStart", 3, 4, name="PlayerStart")
     house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse")
     house.arrival("HouseFromFarm", 6, 6)
-    level.area("HouseArea", "House", house)
+    level.area("HouseArea", "HouseArea", house)
     return house
 
 

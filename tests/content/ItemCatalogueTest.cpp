@@ -1,0 +1,242 @@
+// The item catalogue and the content files that name items: every name the code tests exists with
+// its type, and every item a crop, tree, rock, shop or recipe uses is in the catalogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace furrow {
+namespace {
+
+using nlohmann::json;
+
+json ReadData(const std::string& file) {
+    const std::string path = std::string(FURROW_SOURCE_DIR) + "/assets/data/" + file;
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << "cannot open " << path;
+    json doc = json::parse(in, nullptr, false);
+    EXPECT_FALSE(doc.is_discarded()) << path << " is not valid JSON";
+    return doc.is_discarded() ? json::object() : doc;
+}
+
+class ItemCatalogueTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const json& item : ReadData("items.json").value("items", json::array())) {
+            items_[item.value("itemName", "")] = item;
+        }
+    }
+
+    static const json* Item(const std::string& name) {
+        const auto it = items_.find(name);
+        return it == items_.end() ? nullptr : &it->second;
+    }
+    static void ExpectItem(const std::string& name, const std::string& context) {
+        EXPECT_NE(Item(name), nullptr) << context << " names " << name << ", which is not in items.json";
+    }
+    static int Price(const std::string& name) { return Item(name) ? (*Item(name))["sellingPrice"].get<int>() : 0; }
+
+    static std::map<std::string, json> items_;
+};
+
+std::map<std::string, json> ItemCatalogueTest::items_;
+
+const std::vector<std::string> Tiers = {"Stone", "Copper", "Silver", "Gold"};
+
+// The item types the code gives meaning to, with the names that must carry them.
+std::vector<std::pair<std::string, std::string>> TypedNames() {
+    std::vector<std::pair<std::string, std::string>> out = {
+        {"WoddenHoe", "Hoe"}, {"WoddenCan", "WateringCan"}, {"Fertilizer", "Fertilizer"}, {"Torch", "Torch"},
+        {"StorageBox", "StorageBox"}, {"Cauldron", "Cauldron"}, {"BrewingBarrel", "BrewingBarrel"},
+        {"FishTrap", "FishTrap"}, {"WormBait", "Bait"}, {"MaggotBait", "Bait"}, {"PasteBait", "Bait"},
+    };
+    for (const std::string& tier : Tiers) {
+        out.push_back({tier + "Axe", "Axe"});
+        out.push_back({tier + "Can", "WateringCan"});
+        out.push_back({tier + "Pick", "Pick"});
+        out.push_back({tier + "Hoe", "Hoe"});
+    }
+    for (const char* crop : {"Tomato", "Corn", "Potato", "Strawberry", "Rice", "Chilli", "Cucumber", "Pumpkin",
+                             "Cabbage", "Carrot", "Garlic", "Cauliflower"}) {
+        out.push_back({std::string(crop) + "Seeds", "Seeds"});
+        out.push_back({crop, "Crop"});
+    }
+    for (const char* fruit : {"Apple", "Mango", "Orange", "Peach"}) out.push_back({fruit, "Fruit"});
+    return out;
+}
+
+TEST_F(ItemCatalogueTest, EveryRecordHasEveryFieldOfTheRightKind) {
+    ASSERT_GE(items_.size(), 80u);
+    const std::set<std::string> categories = {"tools", "seeds", "crops", "ores", "fruits", "fishes", "miscellaneous"};
+    std::set<int> orders;
+    for (const auto& [name, item] : items_) {
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(item["itemType"].is_string()) << name;
+        EXPECT_TRUE(item["maxItemCount"].is_number_integer() && item["maxItemCount"].get<int>() >= 1) << name;
+        EXPECT_EQ(item.value("itemSprite", ""), "item/" + name) << name;
+        EXPECT_TRUE(item["order"].is_number_integer()) << name;
+        EXPECT_TRUE(item["isSaleable"].is_boolean()) << name;
+        EXPECT_TRUE(item["sellingPrice"].is_number_integer() && item["sellingPrice"].get<int>() >= 0) << name;
+        EXPECT_TRUE(item["itemJournalName"].is_string()) << name;
+        EXPECT_FALSE(item.value("itemDescription", "").empty()) << name;
+        EXPECT_TRUE(categories.count(item.value("category", ""))) << name;
+        if (item["order"].is_number_integer()) {
+            EXPECT_TRUE(orders.insert(item["order"].get<int>()).second) << name << " shares its order";
+        }
+    }
+    EXPECT_EQ(items_.size(), ReadData("items.json")["items"].size()) << "two records share a name";
+}
+
+TEST_F(ItemCatalogueTest, NamesTheCodeTestsExistWithTheirTypes) {
+    for (const auto& [name, type] : TypedNames()) {
+        const json* item = Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ((*item)["itemType"], type) << name;
+    }
+    for (const std::string& tier : Tiers) ExpectItem(tier + "Rod", "the tool strength table");
+    ExpectItem("EnergyPotion", "the energy potion rule");
+}
+
+TEST_F(ItemCatalogueTest, ToolsAreNeitherSoldNorJournaledAndDoNotStack) {
+    for (const auto& [name, item] : items_) {
+        if (item["category"] != "tools") {
+            EXPECT_TRUE(item["isSaleable"].get<bool>()) << name;
+            EXPECT_GT(item["sellingPrice"].get<int>(), 0) << name;
+            EXPECT_EQ(item["itemJournalName"], name) << name;
+            continue;
+        }
+        EXPECT_FALSE(item["isSaleable"].get<bool>()) << name;
+        EXPECT_EQ(item["itemJournalName"], "Null") << name;
+        EXPECT_EQ(item["maxItemCount"], 1) << name;
+    }
+}
+
+TEST_F(ItemCatalogueTest, CansCarryChargesAndSeedsTheirCrop) {
+    for (const auto& [name, item] : items_) {
+        if (item["itemType"] == "WateringCan") {
+            ASSERT_TRUE(item.contains("WCcharge")) << name;
+            EXPECT_GT(item["WCcharge"]["maxCharges"].get<int>(), 0) << name;
+            EXPECT_EQ(item["WCcharge"]["currentCharges"], item["WCcharge"]["maxCharges"]) << name;
+        }
+        if (item["itemType"] == "Seeds") {
+            ASSERT_TRUE(item.contains("SeedsScript")) << name;
+            EXPECT_EQ(item["SeedsScript"]["cropNameToPlant"].get<std::string>() + "Seeds", name);
+        }
+    }
+}
+
+TEST_F(ItemCatalogueTest, CropsNameCatalogueItemsAndMatchTheirSeeds) {
+    const json crops = ReadData("crops.json")["crops"];
+    ASSERT_EQ(crops.size(), 12u);
+    std::map<std::string, int> perSeason;
+    for (const json& crop : crops) {
+        const std::string name = crop["cropName"];
+        const json* seed = Item(crop["seedItem"]);
+        ASSERT_NE(seed, nullptr) << name;
+        EXPECT_EQ((*seed)["SeedsScript"]["cropNameToPlant"], name);
+        EXPECT_EQ((*seed)["SeedsScript"]["season"], crop["growWeather"]) << name;
+        ++perSeason[crop["growWeather"]];
+        ASSERT_EQ(crop["harvestedCropList"].size(), 3u) << name << " needs the two fertilised harvests too";
+        for (const json& harvest : crop["harvestedCropList"]) ExpectItem(harvest["itemName"], name);
+        EXPECT_EQ(crop["growthDays"].size(), crop["growthStageSprites"].size()) << name;
+        int previous = 1;  // stages start at growth day 2, before that the sown look shows
+        for (const json& day : crop["growthDays"]) {
+            EXPECT_GT(day.get<int>(), previous) << name;
+            previous = day.get<int>();
+        }
+        EXPECT_LT(previous, crop["cropMaxDay"].get<int>()) << name;
+        EXPECT_EQ(crop.contains("pickedCropSprite"), crop["isPickable"].get<bool>()) << name;
+    }
+    EXPECT_EQ(perSeason, (std::map<std::string, int>{{"Summer", 4}, {"Monsoon", 4}, {"Winter", 4}}));
+}
+
+TEST_F(ItemCatalogueTest, TreesRocksAndFruitTreesNameCatalogueItems) {
+    const json trees = ReadData("trees.json");
+    EXPECT_EQ(trees["treeDataAssets"].size(), 5u);
+    for (const json& kind : trees["treeDataAssets"]) {
+        EXPECT_EQ(kind["treeSprites"].size(), 6u) << kind["treeName"];
+        EXPECT_EQ(kind["winterTreeSprites"].size(), 6u) << kind["treeName"];
+    }
+    for (const json& name : trees["woodPickUpTemplates"]) ExpectItem(name, "trees.json");
+    for (const json& name : trees["interactableItemsList"]) ExpectItem(name, "trees.json");
+
+    const json rocks = ReadData("rocks.json");
+    std::set<std::string> rockNames;
+    for (const json& asset : rocks["rocksDataAssets"]) {
+        rockNames.insert(asset["rockName"]);
+        ExpectItem(asset["itemDrop"], "rocks.json");
+    }
+    for (const char* list : {"normalRocks", "hardRocks"}) {
+        ASSERT_EQ(rocks[list].size(), 4u) << list;
+        for (const json& rock : rocks[list]) EXPECT_TRUE(rockNames.count(rock["rockName"])) << rock["rockName"];
+    }
+    for (const json& name : rocks["interactableItemsList"]) ExpectItem(name, "rocks.json");
+
+    const json fruitTrees = ReadData("fruittrees.json")["fruitTrees"];
+    for (const json& tree : fruitTrees) {
+        ExpectItem(tree["fruitDrop"], "fruittrees.json");
+        EXPECT_EQ((*Item(tree["fruitDrop"]))["itemType"], "Fruit") << tree["fruitTreeName"];
+    }
+}
+
+TEST_F(ItemCatalogueTest, ShopsSellCatalogueItemsForGoldAndIngredients) {
+    const json sellers = ReadData("shops.json")["sellers"];
+    ASSERT_EQ(sellers.size(), 3u);
+    for (const json& seller : sellers) {
+        const std::string who = seller["seller"];
+        EXPECT_LT(seller["openingTime"].get<int>(), seller["closingTime"].get<int>()) << who;
+        EXPECT_LE(seller["closingTime"].get<int>(), 12) << who << " should close by sunset";
+        EXPECT_FALSE(seller["defaultShopObjects"].empty()) << who;
+        for (const char* list : {"defaultShopObjects", "monsoonShopObjects", "winterShopObjects"}) {
+            if (seller["isHerbalist"].get<bool>()) {
+                EXPECT_FALSE(seller[list].empty()) << who << " " << list;
+            }
+            for (const json& entry : seller[list]) {
+                ExpectItem(entry["itemName"], who);
+                EXPECT_GE(entry["goldCost"].get<int>(), 1) << entry["itemName"];
+                ASSERT_EQ(entry["ingredients"].size(), entry["numberOfIngredients"].size()) << entry["itemName"];
+                for (const json& ingredient : entry["ingredients"]) ExpectItem(ingredient, who);
+                for (const json& n : entry["numberOfIngredients"]) EXPECT_GE(n.get<int>(), 1);
+            }
+        }
+    }
+}
+
+TEST_F(ItemCatalogueTest, EveryCropAndFruitFeedsARecipeWhoseProductSellsForMore) {
+    std::set<std::string> fed;
+    const json equipments = ReadData("recipes.json")["craftingEquipment"];
+    for (const json& equipment : equipments) {
+        ExpectItem(equipment["craftingEquipmentOriginalItem"], "recipes.json");
+        const json& inputs = equipment["inputNames"];
+        ASSERT_EQ(equipment["outputObjects"].size(), inputs.size());
+        ASSERT_EQ(equipment["craftingTimeList"].size(), inputs.size());
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            const std::string input = inputs[i], output = equipment["outputObjects"][i];
+            ExpectItem(output, "recipes.json");
+            // The equipment takes only items of type Crop or Fruit, matched by journal name.
+            const auto source = std::find_if(items_.begin(), items_.end(), [&](const auto& entry) {
+                return entry.second["itemJournalName"] == input;
+            });
+            ASSERT_NE(source, items_.end()) << input << " is nobody's journal name";
+            const std::string type = source->second["itemType"];
+            EXPECT_TRUE(type == "Crop" || type == "Fruit") << input;
+            EXPECT_GT(Price(output), Price(source->first)) << input << " -> " << output;
+            EXPECT_GE(equipment["craftingTimeList"][i].get<int>(), 1) << input;
+            fed.insert(input);
+        }
+    }
+    for (const auto& [name, item] : items_) {
+        if (item["category"] == "crops" || item["category"] == "fruits") {
+            EXPECT_TRUE(fed.count(name)) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace furrow
