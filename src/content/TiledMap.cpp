@@ -26,9 +26,13 @@ struct Reading {
     }
 };
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
-std::string LayerWhere(const std::string& name) { return "layer " + Quoted(name); }
+std::string LayerWhere(const std::string& name) {
+    return "layer " + Quoted(name);
+}
 
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +54,9 @@ std::string JoinPath(const std::string& directory, const std::string& file) {
 }
 
 // Answers a discarded value for text that is not JSON, without throwing.
-json ParseJson(std::string_view text) { return json::parse(text.begin(), text.end(), nullptr, false); }
+json ParseJson(std::string_view text) {
+    return json::parse(text.begin(), text.end(), nullptr, false);
+}
 
 std::string StringField(const json& j, const char* key, const std::string& fallback = "") {
     const auto it = j.find(key);
@@ -183,7 +189,8 @@ bool LoadExternalTileset(Reading& r, TiledTileset& ts, const std::string& where)
 bool ReadTileset(Reading& r, const json& j, TiledTileset& ts, size_t index) {
     std::string where = "tileset " + std::to_string(index);
     if (!j.is_object()) return r.Fail(where, "a tileset must be a JSON object");
-    if (j.contains("name") && j["name"].is_string()) where = "tileset " + Quoted(j["name"].get<std::string>());
+    if (j.contains("name") && j["name"].is_string())
+        where = "tileset " + Quoted(j["name"].get<std::string>());
     int firstgid = 0;
     if (!RequiredInt(r, j, "firstgid", where, 1, firstgid)) return false;
     ts.firstgid = uint32_t(firstgid);
@@ -235,8 +242,9 @@ bool DecodeBase64(std::string_view text, std::vector<uint8_t>& out) {
 bool ReadBase64Data(Reading& r, const json& layer, std::vector<uint32_t>& gids, const std::string& where) {
     const std::string compression = StringField(layer, "compression");
     if (!compression.empty()) {
-        return r.Fail(where, compression + "-compressed tile data is not supported; save the map with "
-                                           "the CSV or uncompressed Base64 layer format");
+        return r.Fail(where, compression +
+                                 "-compressed tile data is not supported; save the map with "
+                                 "the CSV or uncompressed Base64 layer format");
     }
     std::vector<uint8_t> bytes;
     if (!layer["data"].is_string() || !DecodeBase64(layer["data"].get<std::string>(), bytes) ||
@@ -375,11 +383,14 @@ bool ReadLayer(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer
     layer.offsetY = NumberField(j, "offsety");
     if (!ReadProperties(r, j, layer.properties, LayerWhere(layer.name))) return false;
     switch (layer.kind) {
-        case TiledLayerKind::Tiles: return ReadTileData(r, j, map, layer);
-        case TiledLayerKind::Objects: return ReadObjects(r, j, layer);
+        case TiledLayerKind::Tiles:
+            return ReadTileData(r, j, map, layer);
+        case TiledLayerKind::Objects:
+            return ReadObjects(r, j, layer);
         case TiledLayerKind::Group:
             return !j.contains("layers") || ReadLayers(r, j["layers"], map, layer.layers);
-        default: return true;  // image layers and unknown kinds carry nothing the game reads
+        default:
+            return true;  // image layers and unknown kinds carry nothing the game reads
     }
 }
 
@@ -401,7 +412,8 @@ bool ReadHeader(Reading& r, const json& doc, TiledMap& map) {
     if (type != "map") return r.Fail("", "is a " + Quoted(type) + ", not a map");
     if (BoolField(doc, "infinite", false)) return r.Fail("", "infinite maps are not supported");
     map.orientation = StringField(doc, "orientation", "orthogonal");
-    return RequiredInt(r, doc, "width", "", 1, map.width) && RequiredInt(r, doc, "height", "", 1, map.height) &&
+    return RequiredInt(r, doc, "width", "", 1, map.width) &&
+           RequiredInt(r, doc, "height", "", 1, map.height) &&
            RequiredInt(r, doc, "tilewidth", "", 1, map.tileWidth) &&
            RequiredInt(r, doc, "tileheight", "", 1, map.tileHeight) &&
            ReadProperties(r, doc, map.properties, "the map");
@@ -417,8 +429,8 @@ bool CheckGids(Reading& r, const TiledMap& map, const std::vector<TiledLayer>& l
     for (const TiledLayer& layer : layers) {
         for (size_t i = 0; i < layer.data.size(); ++i) {
             if (layer.data[i] != 0 && !map.ResolveGid(layer.data[i])) {
-                return r.Fail(LayerWhere(layer.name), "unknown tile id " + std::to_string(layer.data[i]) + " at " +
-                                                          CellName(layer, i));
+                return r.Fail(LayerWhere(layer.name), "unknown tile id " + std::to_string(layer.data[i]) +
+                                                          " at " + CellName(layer, i));
             }
         }
         for (const TiledObject& o : layer.objects) {
@@ -497,8 +509,8 @@ std::optional<TiledMap> TiledMap::Load(const std::string& path, std::string& err
     return Parse(text, path, error, DirectoryOf(path));
 }
 
-std::optional<TiledMap> TiledMap::Parse(std::string_view text, const std::string& sourceName, std::string& error,
-                                        const std::string& baseDirectory) {
+std::optional<TiledMap> TiledMap::Parse(std::string_view text, const std::string& sourceName,
+                                        std::string& error, const std::string& baseDirectory) {
     Reading r{sourceName, baseDirectory, ""};
     const json doc = ParseJson(text);
     TiledMap map;
@@ -514,7 +526,9 @@ std::optional<TiledMap> TiledMap::Parse(std::string_view text, const std::string
     return map;
 }
 
-const TiledLayer* TiledMap::FindLayer(std::string_view name) const { return FindLayerIn(layers, name); }
+const TiledLayer* TiledMap::FindLayer(std::string_view name) const {
+    return FindLayerIn(layers, name);
+}
 
 std::vector<const TiledObject*> TiledMap::ObjectsOfType(std::string_view type) const {
     std::vector<const TiledObject*> found;
@@ -557,7 +571,9 @@ Vector2 TiledMap::ToWorld(double px, double py) const {
     return {float(px / tileWidth), float(height - py / tileHeight)};
 }
 
-Cell TiledMap::CellOfTile(int column, int row) const { return {column, height - 1 - row, 0}; }
+Cell TiledMap::CellOfTile(int column, int row) const {
+    return {column, height - 1 - row, 0};
+}
 
 Cell TiledMap::CellAt(double px, double py) const {
     return CellOfTile(int(std::floor(px / tileWidth)), int(std::floor(py / tileHeight)));
@@ -567,9 +583,12 @@ Vector2 TiledMap::WorldCentre(const TiledObject& o) const {
     switch (o.shape) {
         case TiledShape::Point:
         case TiledShape::Polygon:
-        case TiledShape::Polyline: return ToWorld(o.x, o.y);
-        case TiledShape::Tile: return ToWorld(o.x + o.width / 2, o.y - o.height / 2);
-        default: return ToWorld(o.x + o.width / 2, o.y + o.height / 2);
+        case TiledShape::Polyline:
+            return ToWorld(o.x, o.y);
+        case TiledShape::Tile:
+            return ToWorld(o.x + o.width / 2, o.y - o.height / 2);
+        default:
+            return ToWorld(o.x + o.width / 2, o.y + o.height / 2);
     }
 }
 

@@ -61,8 +61,8 @@ struct TiledLayer {
     double opacity = 1;
     double offsetX = 0, offsetY = 0;
     TiledProperties properties;
-    int width = 0, height = 0;       // tile layers
-    std::vector<uint32_t> data;      // tile layers: GIDs row by row from the top-left, flip flags masked
+    int width = 0, height = 0;         // tile layers
+    std::vector<uint32_t> data;        // tile layers: GIDs row by row from the top-left, flip flags masked
     std::vector<TiledObject> objects;  // object layers
     std::vector<TiledLayer> layers;    // group layers
 };

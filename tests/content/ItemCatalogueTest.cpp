@@ -40,7 +40,9 @@ protected:
     static void ExpectItem(const std::string& name, const std::string& context) {
         EXPECT_NE(Item(name), nullptr) << context << " names " << name << ", which is not in items.json";
     }
-    static int Price(const std::string& name) { return Item(name) ? (*Item(name))["sellingPrice"].get<int>() : 0; }
+    static int Price(const std::string& name) {
+        return Item(name) ? (*Item(name))["sellingPrice"].get<int>() : 0;
+    }
 
     static std::map<std::string, json> items_;
 };
@@ -52,9 +54,17 @@ const std::vector<std::string> Tiers = {"Stone", "Copper", "Silver", "Gold"};
 // The item types the code gives meaning to, with the names that must carry them.
 std::vector<std::pair<std::string, std::string>> TypedNames() {
     std::vector<std::pair<std::string, std::string>> out = {
-        {"WoddenHoe", "Hoe"}, {"WoddenCan", "WateringCan"}, {"Fertilizer", "Fertilizer"}, {"Torch", "Torch"},
-        {"StorageBox", "StorageBox"}, {"Cauldron", "Cauldron"}, {"BrewingBarrel", "BrewingBarrel"},
-        {"FishTrap", "FishTrap"}, {"WormBait", "Bait"}, {"MaggotBait", "Bait"}, {"PasteBait", "Bait"},
+        {"WoddenHoe", "Hoe"},
+        {"WoddenCan", "WateringCan"},
+        {"Fertilizer", "Fertilizer"},
+        {"Torch", "Torch"},
+        {"StorageBox", "StorageBox"},
+        {"Cauldron", "Cauldron"},
+        {"BrewingBarrel", "BrewingBarrel"},
+        {"FishTrap", "FishTrap"},
+        {"WormBait", "Bait"},
+        {"MaggotBait", "Bait"},
+        {"PasteBait", "Bait"},
     };
     for (const std::string& tier : Tiers) {
         out.push_back({tier + "Axe", "Axe"});
@@ -62,8 +72,8 @@ std::vector<std::pair<std::string, std::string>> TypedNames() {
         out.push_back({tier + "Pick", "Pick"});
         out.push_back({tier + "Hoe", "Hoe"});
     }
-    for (const char* crop : {"Tomato", "Corn", "Potato", "Strawberry", "Rice", "Chilli", "Cucumber", "Pumpkin",
-                             "Cabbage", "Carrot", "Garlic", "Cauliflower"}) {
+    for (const char* crop : {"Tomato", "Corn", "Potato", "Strawberry", "Rice", "Chilli", "Cucumber",
+                             "Pumpkin", "Cabbage", "Carrot", "Garlic", "Cauliflower"}) {
         out.push_back({std::string(crop) + "Seeds", "Seeds"});
         out.push_back({crop, "Crop"});
     }
@@ -73,7 +83,8 @@ std::vector<std::pair<std::string, std::string>> TypedNames() {
 
 TEST_F(ItemCatalogueTest, EveryRecordHasEveryFieldOfTheRightKind) {
     ASSERT_GE(items_.size(), 80u);
-    const std::set<std::string> categories = {"tools", "seeds", "crops", "ores", "fruits", "fishes", "miscellaneous"};
+    const std::set<std::string> categories = {"tools",  "seeds",  "crops",        "ores",
+                                              "fruits", "fishes", "miscellaneous"};
     std::set<int> orders;
     for (const auto& [name, item] : items_) {
         EXPECT_FALSE(name.empty());
@@ -174,7 +185,8 @@ TEST_F(ItemCatalogueTest, TreesRocksAndFruitTreesNameCatalogueItems) {
     }
     for (const char* list : {"normalRocks", "hardRocks"}) {
         ASSERT_EQ(rocks[list].size(), 4u) << list;
-        for (const json& rock : rocks[list]) EXPECT_TRUE(rockNames.count(rock["rockName"])) << rock["rockName"];
+        for (const json& rock : rocks[list])
+            EXPECT_TRUE(rockNames.count(rock["rockName"])) << rock["rockName"];
     }
     for (const json& name : rocks["interactableItemsList"]) ExpectItem(name, "rocks.json");
 
@@ -200,7 +212,8 @@ TEST_F(ItemCatalogueTest, ShopsSellCatalogueItemsForGoldAndIngredients) {
             for (const json& entry : seller[list]) {
                 ExpectItem(entry["itemName"], who);
                 EXPECT_GE(entry["goldCost"].get<int>(), 1) << entry["itemName"];
-                ASSERT_EQ(entry["ingredients"].size(), entry["numberOfIngredients"].size()) << entry["itemName"];
+                ASSERT_EQ(entry["ingredients"].size(), entry["numberOfIngredients"].size())
+                    << entry["itemName"];
                 for (const json& ingredient : entry["ingredients"]) ExpectItem(ingredient, who);
                 for (const json& n : entry["numberOfIngredients"]) EXPECT_GE(n.get<int>(), 1);
             }

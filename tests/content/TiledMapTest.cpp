@@ -290,27 +290,36 @@ TEST(TiledMapTest, BadInputGivesAMessageNamingTheFileAndTheProblem) {
         {"no layers", [](json& d) { d.erase("layers"); }, "missing \"layers\""},
         {"short data", [](json& d) { d["layers"][0]["data"].erase(5); },
          "layer \"Ground\": data holds 5 tile ids, expected 6"},
-        {"long data", [](json& d) { d["layers"][0]["data"].push_back(1); }, "data holds 7 tile ids, expected 6"},
+        {"long data", [](json& d) { d["layers"][0]["data"].push_back(1); },
+         "data holds 7 tile ids, expected 6"},
         {"layer size", [](json& d) { d["layers"][0]["width"] = 2; }, "is 2x2 cells but the map is 3x2"},
         {"id as text", [](json& d) { d["layers"][0]["data"][0] = "1"; }, "\"1\", which is not a tile id"},
         {"unknown gid", [](json& d) { d["layers"][0]["data"][2] = 9; },
          "layer \"Ground\": unknown tile id 9 at column 2, row 0"},
-        {"gid past the last tileset", [](json& d) { d["layers"][2]["layers"][0]["data"][0] = 6; }, "layer \"Inner\": unknown tile id 6"},
+        {"gid past the last tileset", [](json& d) { d["layers"][2]["layers"][0]["data"][0] = 6; },
+         "layer \"Inner\": unknown tile id 6"},
         {"unknown object gid", [](json& d) { d["layers"][1]["objects"][5]["gid"] = 77; },
          "object 6: unknown tile id 77"},
         {"no firstgid", [](json& d) { d["tilesets"][0].erase("firstgid"); },
          "tileset \"terrain\": missing \"firstgid\""},
-        {"missing tileset file", [](json& d) { d["tilesets"][1] = {{"firstgid", 5}, {"source", "gone.tsj"}}; },
+        {"missing tileset file",
+         [](json& d) {
+             d["tilesets"][1] = {{"firstgid", 5}, {"source", "gone.tsj"}};
+         },
          "tileset \"gone.tsj\": cannot open"},
-        {"compressed", [](json& d) {
+        {"compressed",
+         [](json& d) {
              d["layers"][0]["encoding"] = "base64";
              d["layers"][0]["compression"] = "zlib";
              d["layers"][0]["data"] = "eJxjYGBgYAAAAAUAAQ==";
-         }, "zlib-compressed tile data is not supported"},
-        {"bad base64", [](json& d) {
+         },
+         "zlib-compressed tile data is not supported"},
+        {"bad base64",
+         [](json& d) {
              d["layers"][0]["encoding"] = "base64";
              d["layers"][0]["data"] = "!!!!";
-         }, "not valid Base64"},
+         },
+         "not valid Base64"},
         {"bad int property", [](json& d) { d["layers"][1]["objects"][0]["properties"][1]["value"] = "7"; },
          "object 1, property \"count\": expected a whole number"},
         {"bad bool property", [](json& d) { d["layers"][1]["objects"][0]["properties"][3]["value"] = 1; },
@@ -374,13 +383,17 @@ protected:
 
     struct CellPos {
         int column, row;
-        friend bool operator<(CellPos a, CellPos b) { return a.row != b.row ? a.row < b.row : a.column < b.column; }
+        friend bool operator<(CellPos a, CellPos b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        }
         friend bool operator==(CellPos a, CellPos b) { return a.row == b.row && a.column == b.column; }
     };
     struct Region {
         std::string name;
         int column0, row0, column1, row1;  // cells, the ends excluded
-        bool Holds(CellPos c) const { return c.column >= column0 && c.column < column1 && c.row >= row0 && c.row < row1; }
+        bool Holds(CellPos c) const {
+            return c.column >= column0 && c.column < column1 && c.row >= row0 && c.row < row1;
+        }
     };
 
     static CellPos CellOf(const TiledObject& o) {
@@ -417,7 +430,8 @@ protected:
         return out;
     }
 
-    static std::set<CellPos> Reachable(const Region& region, CellPos start, const std::set<CellPos>& alsoBlocked) {
+    static std::set<CellPos> Reachable(const Region& region, CellPos start,
+                                       const std::set<CellPos>& alsoBlocked) {
         std::set<CellPos> seen{start};
         std::vector<CellPos> todo{start};
         while (!todo.empty()) {
@@ -464,9 +478,9 @@ TEST_F(LevelMapTest, HasTheFixedSizeTileSizeAndLayers) {
 
 TEST_F(LevelMapTest, TerrainTilesAreNamedInTheArtistsOrder) {
     const std::vector<std::string> names = {
-        "grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil", "floor_wood",
-        "rug", "gravel", "water", "shore_n", "shore_s", "shore_e", "shore_w", "pier",
-        "cliff", "cliff_top", "forest", "bush", "fence", "wall_wood", "roof", "flowerbed"};
+        "grass", "grass_flowers", "grass_dark", "path",    "paving",  "sand",      "soil",    "floor_wood",
+        "rug",   "gravel",        "water",      "shore_n", "shore_s", "shore_e",   "shore_w", "pier",
+        "cliff", "cliff_top",     "forest",     "bush",    "fence",   "wall_wood", "roof",    "flowerbed"};
     ASSERT_EQ(Level().tilesets.size(), 2u);
     const TiledTileset& terrain = Level().tilesets[0];
     EXPECT_EQ(terrain.name, "terrain");
@@ -520,9 +534,10 @@ TEST_F(LevelMapTest, HoldsTheMarkersTheGameNeeds) {
         size_t least, most;
     };
     const Count counts[] = {
-        {"FishTrapPlace", 6, 6}, {"Stall", 3, 3}, {"BagTable", 1, 1}, {"Well", 1, 1}, {"SellingCrate", 1, 1},
-        {"FishSign", 1, 1}, {"Bed", 1, 1}, {"PlayerStart", 1, 1}, {"HouseFront", 1, 1},
-        {"TreePlace", 30, 80}, {"RockPlace", 35, 50}, {"FruitTreePlace", 3, 8}, {"TutorialSpot", 1, 4},
+        {"FishTrapPlace", 6, 6}, {"Stall", 3, 3},       {"BagTable", 1, 1},    {"Well", 1, 1},
+        {"SellingCrate", 1, 1},  {"FishSign", 1, 1},    {"Bed", 1, 1},         {"PlayerStart", 1, 1},
+        {"HouseFront", 1, 1},    {"TreePlace", 30, 80}, {"RockPlace", 35, 50}, {"FruitTreePlace", 3, 8},
+        {"TutorialSpot", 1, 4},
     };
     for (const Count& c : counts) {
         const size_t n = Level().ObjectsOfType(c.type).size();
@@ -530,7 +545,8 @@ TEST_F(LevelMapTest, HoldsTheMarkersTheGameNeeds) {
         EXPECT_LE(n, c.most) << c.type;
     }
     std::set<std::string> sellers;
-    for (const TiledObject* stall : Level().ObjectsOfType("Stall")) sellers.insert(stall->properties.GetString("seller"));
+    for (const TiledObject* stall : Level().ObjectsOfType("Stall"))
+        sellers.insert(stall->properties.GetString("seller"));
     EXPECT_EQ(sellers, (std::set<std::string>{"herbalist", "smith", "trader"}));
     for (const TiledObject* tree : Level().ObjectsOfType("FruitTreePlace")) {
         EXPECT_NE(tree->properties.GetString("kind"), "") << tree->name;
@@ -538,14 +554,17 @@ TEST_F(LevelMapTest, HoldsTheMarkersTheGameNeeds) {
 }
 
 TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
-    const std::map<std::string, std::string> placeOf = {
-        {"FishTrapPlace", "Farm"}, {"Well", "Farm"}, {"SellingCrate", "Farm"}, {"FishSign", "Farm"},
-        {"HouseFront", "Farm"}, {"Bed", "House"}, {"PlayerStart", "House"}, {"RockPlace", "Quarry"},
-        {"Stall", "Market"}, {"BagTable", "Market"}, {"FruitTreePlace", "Forest"}};
+    const std::map<std::string, std::string> placeOf = {{"FishTrapPlace", "Farm"},   {"Well", "Farm"},
+                                                        {"SellingCrate", "Farm"},    {"FishSign", "Farm"},
+                                                        {"HouseFront", "Farm"},      {"Bed", "House"},
+                                                        {"PlayerStart", "House"},    {"RockPlace", "Quarry"},
+                                                        {"Stall", "Market"},         {"BagTable", "Market"},
+                                                        {"FruitTreePlace", "Forest"}};
     const std::vector<Region> regions = Regions();
     for (const TiledObject& o : Level().FindLayer("Markers")->objects) {
         const CellPos c = CellOf(o);
-        const auto region = std::find_if(regions.begin(), regions.end(), [&](const Region& r) { return r.Holds(c); });
+        const auto region =
+            std::find_if(regions.begin(), regions.end(), [&](const Region& r) { return r.Holds(c); });
         ASSERT_NE(region, regions.end()) << o.type << " " << o.name << " lies outside every place";
         const auto expected = placeOf.find(o.type);
         if (expected != placeOf.end()) {
@@ -557,7 +576,8 @@ TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
         const CellPos c = CellOf(*trap);
         EXPECT_GE(trap->x, pier->x) << trap->name;
         EXPECT_GE(trap->y, pier->y) << trap->name;
-        EXPECT_EQ(Level().ResolveGid(TiledMap::TileAt(*Level().FindLayer("Water"), c.column, c.row))->type, "water")
+        EXPECT_EQ(Level().ResolveGid(TiledMap::TileAt(*Level().FindLayer("Water"), c.column, c.row))->type,
+                  "water")
             << trap->name << " should stand in the water beside the pier";
     }
 }
@@ -588,7 +608,8 @@ TEST_F(LevelMapTest, TeleportsNameTheirPlaceAndATargetElsewhere) {
 }
 
 TEST_F(LevelMapTest, EverythingInAPlaceCanBeReachedFromItsTeleports) {
-    const std::set<std::string> walkOn = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "Teleport", "Arrival"};
+    const std::set<std::string> walkOn = {"PlayerStart", "Bed",      "TutorialSpot",
+                                          "HouseFront",  "Teleport", "Arrival"};
     const std::set<CellPos> places = StandingPlaces();
     for (const Region& region : Regions()) {
         std::vector<const TiledObject*> teleports;
@@ -605,13 +626,17 @@ TEST_F(LevelMapTest, EverythingInAPlaceCanBeReachedFromItsTeleports) {
         }
         for (const TiledObject* o : things) {
             const CellPos c = CellOf(*o);
-            const bool beside = reached.count({c.column + 1, c.row}) || reached.count({c.column - 1, c.row}) ||
+            const bool beside = reached.count({c.column + 1, c.row}) ||
+                                reached.count({c.column - 1, c.row}) ||
                                 reached.count({c.column, c.row + 1}) || reached.count({c.column, c.row - 1});
             if (walkOn.count(o->type)) {
-                EXPECT_FALSE(Blocked(c)) << region.name << ": " << o->type << " " << o->name << " is on a blocked cell";
-                EXPECT_TRUE(reached.count(c)) << region.name << ": " << o->type << " " << o->name << " cannot be reached";
+                EXPECT_FALSE(Blocked(c))
+                    << region.name << ": " << o->type << " " << o->name << " is on a blocked cell";
+                EXPECT_TRUE(reached.count(c))
+                    << region.name << ": " << o->type << " " << o->name << " cannot be reached";
             } else {
-                EXPECT_TRUE(beside) << region.name << ": " << o->type << " " << o->name << " cannot be reached";
+                EXPECT_TRUE(beside) << region.name << ": " << o->type << " " << o->name
+                                    << " cannot be reached";
             }
         }
     }
@@ -640,7 +665,9 @@ TEST_F(LevelMapTest, OutsideThePlacesEverythingIsBlocked) {
     const std::vector<Region> regions = Regions();
     for (int r = 0; r < Level().height; ++r) {
         for (int c = 0; c < Level().width; ++c) {
-            const bool inside = std::any_of(regions.begin(), regions.end(), [&](const Region& g) { return g.Holds({c, r}); });
+            const bool inside = std::any_of(regions.begin(), regions.end(), [&](const Region& g) {
+                return g.Holds({c, r});
+            });
             if (!inside) {
                 ASSERT_TRUE(Blocked({c, r})) << "column " << c << ", row " << r;
             }
@@ -663,8 +690,8 @@ TEST_F(LevelMapTest, TheFieldIsFarmableAndInteractiveSpotsStayFarmable) {
     }
     EXPECT_GE(soil, 150);
     // Paths are not farmable; the approach tests for stalls, the well and the like need farmable cells.
-    for (const char* type : {"Well", "SellingCrate", "Stall", "BagTable", "FishSign", "TreePlace", "RockPlace",
-                             "FruitTreePlace", "FishTrapPlace"}) {
+    for (const char* type : {"Well", "SellingCrate", "Stall", "BagTable", "FishSign", "TreePlace",
+                             "RockPlace", "FruitTreePlace", "FishTrapPlace"}) {
         for (const TiledObject* o : Level().ObjectsOfType(type)) {
             const CellPos c = CellOf(*o);
             EXPECT_EQ(TiledMap::TileAt(nonFarmable, c.column, c.row), 0u) << type << " " << o->name;
