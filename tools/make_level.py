@@ -301,7 +301,7 @@ def pond(reg, c0, r0, c1, r1):
 
 def build_farm(level):
     farm = level.region("Farm", 2, 2, 36, 26)
-    scatter_grass(farm, 0, 0, 35, 25, salt=1)
+    scatter_grass(farm, 0, 0, 35, 25, salt=1, flowers=0.05, dark=0.06)
     forest_ring(farm, salt=2, thick=1, ragged=1)
     farm.rect(0, 0, 35, 1, "forest")  # a denser wood behind the house
 
