@@ -21,6 +21,7 @@ ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 SHEETS = [
     ("terrain", "Furrow terrain tiles"),
     ("items", "Furrow inventory icons"),
+    ("player", "Furrow farmer animations"),
 ]
 
 
