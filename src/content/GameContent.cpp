@@ -2,8 +2,16 @@
 
 #include <filesystem>
 
+#include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
+#include "items/InventoryFullReminder.hpp"
+#include "items/InventoryItemDescription.hpp"
+#include "items/InventoryItemDescriptionText.hpp"
+#include "items/LMSItems.hpp"
+#include "level/LMSSave.hpp"
+#include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
+#include "player/PlayerScript.hpp"
 
 namespace furrow {
 
@@ -22,12 +30,19 @@ bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
 const ComponentRegistry& GameContent::Components() {
     static const ComponentRegistry registry = [] {
         ComponentRegistry r = ComponentRegistry::WithEngineComponents();
+        r.Add<LevelManagerScript>();
+        r.Add<LMSSave>();
+        r.Add<LMSItems>();
+        r.Add<InventoryItemDescription>();
+        r.Add<InventoryItemDescriptionText>();
+        r.Add<InventoryFullReminder>();
+        r.Add<PlayerScript>();
         return r;
     }();
     return registry;
 }
 
-void GameContent::RegisterScenes(Engine& engine) { (void)engine; }
+void GameContent::RegisterScenes(Engine& engine) { MainLevelScene::Register(engine); }
 
 std::string GameContent::FirstScene(const Engine& engine) {
     for (const char* name : {"Menu", "MainLevel", "Demo"})

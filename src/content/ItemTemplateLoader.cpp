@@ -1,0 +1,113 @@
+#include "content/ItemTemplateLoader.hpp"
+
+#include <array>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "items/LMSItems.hpp"
+#include "platform/Assets.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/SceneLoader.hpp"
+
+namespace furrow {
+
+using nlohmann::json;
+
+namespace {
+
+// The registry lists an item may be filed under; planted crops are not items.
+using ListOf = LMSItems::TemplateList LMSItems::*;
+constexpr std::array<std::pair<std::string_view, ListOf>, 7> kCategories{{
+    {"tools", &LMSItems::tools},
+    {"seeds", &LMSItems::seeds},
+    {"crops", &LMSItems::crops},
+    {"ores", &LMSItems::ores},
+    {"fruits", &LMSItems::fruits},
+    {"fishes", &LMSItems::fishes},
+    {"miscellaneous", &LMSItems::miscellaneous},
+}};
+
+const ListOf* CategoryList(const std::string& category) {
+    for (const auto& [name, list] : kCategories)
+        if (name == category) return &list;
+    return nullptr;
+}
+
+// The string under `key`, or empty when there is none or it is not a string.
+std::string StringOr(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets, const ComponentRegistry& registry)
+    : loader_(loader), assets_(assets), registry_(registry) {}
+
+void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items, std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) return errors.push_back(path + ": cannot read the item catalogue");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        Load(json::parse(text.str()), path, items, errors);
+    } catch (const json::parse_error& e) {
+        errors.push_back(path + ": " + e.what());
+    }
+}
+
+void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, LMSItems* items,
+                              std::vector<std::string>& errors) {
+    if (!catalogue.is_object() || !catalogue.contains("items") || !catalogue["items"].is_array())
+        return errors.push_back(source + ": expected {\"items\": [...]}");
+    std::set<std::string> names;
+    for (size_t i = 0; i < catalogue["items"].size(); ++i) {
+        const json& item = catalogue["items"][i];
+        const std::string where = source + ": item " + std::to_string(i);
+        if (!item.is_object() || !item.contains("itemName") || !item["itemName"].is_string()) {
+            errors.push_back(where + " has no \"itemName\"");
+            continue;
+        }
+        const std::string name = item["itemName"].get<std::string>();
+        const ListOf* list = CategoryList(StringOr(item, "category"));
+        if (!list) {
+            errors.push_back(where + " (" + name + ") has no known \"category\"");
+            continue;
+        }
+        if (!names.insert(name).second) {
+            errors.push_back(where + ": \"" + name + "\" is listed twice; the first one counts");
+            continue;
+        }
+        GameObject* added = loader_.AddObject(TemplateFor(item), nullptr, true, source);
+        if (added && items) (items->**list).push_back(Ref<GameObject>(added));
+    }
+}
+
+json ItemTemplateLoader::TemplateFor(const json& item) const {
+    json record = {{"type", "InventoryItemDescription"}};
+    json components = json::array();
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (it.key() == "category") continue;
+        if (it->is_object()) {
+            // A data component of its own (a watering can's charges, a seed packet's crop); one
+            // whose class the game does not have yet is left out.
+            if (registry_.Has(it.key())) {
+                json component = *it;
+                component["type"] = it.key();
+                components.push_back(std::move(component));
+            }
+            continue;
+        }
+        record[it.key()] = *it;
+    }
+    const std::string sprite = StringOr(item, "itemSprite");
+    const bool hasPicture = !sprite.empty() && assets_.sprites.Find(sprite);
+    if (!hasPicture) record.erase("itemSprite");
+    components.insert(components.begin(), record);
+    if (hasPicture) components.insert(components.begin() + 1, json{{"type", "SpriteRenderer"}, {"sprite", sprite}});
+    return {{"name", StringOr(item, "itemName")}, {"components", components}};
+}
+
+}  // namespace furrow

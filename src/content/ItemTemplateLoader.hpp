@@ -1,0 +1,37 @@
+#pragma once
+// Turns the item catalogue (assets/data/items.json) into item templates: one stored object per item
+// with its record, its picture and any data component the catalogue gives it, each listed in the
+// item registry under its category.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace furrow {
+
+class Assets;
+class ComponentRegistry;
+class LMSItems;
+class SceneLoader;
+
+class ItemTemplateLoader {
+public:
+    ItemTemplateLoader(SceneLoader& loader, const Assets& assets, const ComponentRegistry& registry);
+
+    // Reads the catalogue file; a file that cannot be read or parsed is reported in `errors`.
+    void LoadFile(const std::string& path, LMSItems* items, std::vector<std::string>& errors);
+    // Adds a template per entry of {"items": [...]} and lists it in `items` (may be null). Entries
+    // without a name, with an unknown category or with a name already taken are reported and skipped.
+    void Load(const nlohmann::json& catalogue, const std::string& source, LMSItems* items,
+              std::vector<std::string>& errors);
+    // The template of one catalogue entry as scene content: the record, a sprite renderer when the
+    // item's picture exists, and every entry key that names a known component class.
+    nlohmann::json TemplateFor(const nlohmann::json& item) const;
+
+private:
+    SceneLoader& loader_;
+    const Assets& assets_;
+    const ComponentRegistry& registry_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,66 @@
+#include "content/MainLevelScene.hpp"
+
+#include <array>
+#include <cstdio>
+
+#include "content/GameContent.hpp"
+#include "content/ItemTemplateLoader.hpp"
+#include "items/LMSItems.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneLoader.hpp"
+
+namespace furrow {
+
+namespace {
+
+constexpr std::array<MainLevelScene::Step, 3> kSteps{
+    &MainLevelScene::LoadLayout,
+    &MainLevelScene::LoadItemTemplates,
+    &MainLevelScene::UseCoinPicture,
+};
+
+constexpr const char* kCoinSprite = "ui/coin";
+constexpr const char* kCoinIconPath = "HUD/GoldPanel/CoinIcon";
+
+}  // namespace
+
+std::span<const MainLevelScene::Step> MainLevelScene::Steps() { return kSteps; }
+
+void MainLevelScene::BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors) {
+    SceneLoader loader(scene, scene.engine().assets(), GameContent::Components());
+    Build build{scene, loader, assetRoot, errors};
+    for (Step step : kSteps) step(build);
+    loader.Finish();
+    errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
+}
+
+void MainLevelScene::Register(Engine& engine) {
+    engine.scenes.Register(kName, kBuildIndex, [](Scene& scene) {
+        std::vector<std::string> errors;
+        BuildInto(scene, GameContent::AssetRoot(), errors);
+        for (const std::string& e : errors) std::fprintf(stderr, "furrow: %s: %s\n", kName, e.c_str());
+    });
+}
+
+void MainLevelScene::LoadLayout(Build& build) { build.loader.AddFile(build.assetRoot + "/scenes/mainlevel.json"); }
+
+void MainLevelScene::LoadItemTemplates(Build& build) {
+    GameObject* manager = build.scene.FindWithTag("LevelManager");
+    LMSItems* registry = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    if (!registry) build.errors.push_back("no object tagged \"LevelManager\" with LMSItems; items are not registered");
+    ItemTemplateLoader items(build.loader, build.scene.engine().assets(), GameContent::Components());
+    items.LoadFile(build.assetRoot + "/data/items.json", registry, build.errors);
+}
+
+void MainLevelScene::UseCoinPicture(Build& build) {
+    const Sprite* coin = build.scene.engine().assets().sprites.Find(kCoinSprite);
+    GameObject* icon = build.scene.Find(kCoinIconPath);
+    Image* image = icon ? icon->GetComponent<Image>() : nullptr;
+    if (!coin || !image) return;
+    image->sprite = coin;
+    image->color = Color{};
+}
+
+}  // namespace furrow

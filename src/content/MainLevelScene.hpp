@@ -1,0 +1,45 @@
+#pragma once
+// Builds the "MainLevel" scene from assets/: the level's objects and HUD, then the item templates.
+// The build is a list of steps that run in order on one content loader; the references between
+// objects are resolved once, after the last step, so any step may refer to objects of the others.
+#include <span>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class Engine;
+class Scene;
+class SceneLoader;
+
+class MainLevelScene {
+public:
+    static constexpr const char* kName = "MainLevel";
+    static constexpr int kBuildIndex = 1;
+
+    // What every build step works on.
+    struct Build {
+        Scene& scene;
+        SceneLoader& loader;
+        const std::string& assetRoot;
+        std::vector<std::string>& errors;
+    };
+    using Step = void (*)(Build&);
+
+    // The steps in build order. New kinds of level content (the map, its objects) add a step here.
+    static std::span<const Step> Steps();
+    // Builds the level into `scene`; every problem found in the data is added to `errors`.
+    static void BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors);
+    // Registers the level with the engine. Problems in the data are printed when it is built; what
+    // loaded still plays.
+    static void Register(Engine& engine);
+
+    // The level manager, the player, the light and the HUD: assets/scenes/mainlevel.json.
+    static void LoadLayout(Build& build);
+    // One template per item of assets/data/items.json, listed in the level manager's item registry.
+    static void LoadItemTemplates(Build& build);
+    // The gold counter shows the coin picture when the art has one.
+    static void UseCoinPicture(Build& build);
+};
+
+}  // namespace furrow

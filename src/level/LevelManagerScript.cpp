@@ -1,0 +1,250 @@
+#include "level/LevelManagerScript.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "items/InventoryFullReminder.hpp"
+#include "items/NumberFormat.hpp"
+#include "level/LMSSave.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "player/PlayerScript.hpp"
+
+namespace furrow {
+
+namespace {
+
+using On = LevelManagerScript::LoadStep::On;
+
+// The calendar first and its one-day step next, so every later loader sees the new day.
+constexpr std::array<LevelManagerScript::LoadStep, 14> kLoadSequence{{
+    {On::Save, "SetDayTimeAndYear"},
+    {On::Self, "SetWeatherVariable"},
+    {On::Self, "SetWeather"},
+    {On::Save, "SetQuarryRocks"},
+    {On::Save, "SetStorageBoxes"},
+    {On::Save, "SetTorch"},
+    {On::Save, "SetTilledGround"},
+    {On::Save, "SetCropObjects"},
+    {On::Save, "SetCraftingEquipment"},
+    {On::Save, "GetPlayerInventory"},
+    {On::Save, "GetSoldItems"},
+    {On::Save, "GetPlayerTotalGold"},
+    {On::Save, "SetFarmTrees"},
+    {On::Save, "GetFishTraps"},
+}};
+
+// An entry of a display list, or "--" when the index lies outside it (broken scene data).
+const std::string& EntryOr(const std::vector<std::string>& list, int index) {
+    static const std::string kMissing = "--";
+    return index >= 0 && index < int(list.size()) ? list[size_t(index)] : kMissing;
+}
+
+int LastIndex(const auto& list) { return int(list.size()) - 1; }
+
+}  // namespace
+
+std::span<const LevelManagerScript::LoadStep> LevelManagerScript::LoadSequence() { return kLoadSequence; }
+
+void LevelManagerScript::Fields(FieldVisitor& v) {
+    v("weatherLMS", weatherLMS);
+    v("weatherIndex", weatherIndex);
+    v("listOfWeather", listOfWeather);
+    v("currentDay", currentDay);
+    v("currentYear", currentYear);
+    v("totalDayCount", totalDayCount);
+    v("dayLengthOfSeason", dayLengthOfSeason);
+    v("returnHomeObject", returnHomeObject);
+    v("timeSpeed", timeSpeed);
+    v("minutes", minutes);
+    v("hours", hours);
+    v("currentMinute", currentMinute);
+    v("currentHour", currentHour);
+    v("numberOfMinutesPassedInDay", numberOfMinutesPassedInDay);
+    v("minuteTime", minuteTime);
+    v("minuteCounter", minuteCounter);
+    v("hasEndedDay", hasEndedDay);
+    v("sunsetHourIndex", sunsetHourIndex);
+    v("monsoonColor", monsoonColor);
+    v("nightColour", nightColour);
+    v("currentLightIndex", currentLightIndex);
+    v("lightTreshold", lightTreshold);
+    v("globalLight", globalLight);
+    v("isPaused", isPaused);
+    v("timeText", timeText);
+    v("goldText", goldText);
+    v("listOfPermanentUIElements", listOfPermanentUIElements);
+    v("listOfOptionalUIElements", listOfOptionalUIElements);
+    v("storageBoxMenu", storageBoxMenu);
+    v("rainParticleSystem", rainParticleSystem);
+    v("snowParticleSystem", snowParticleSystem);
+    v("weatherParticleRandomRollMax", weatherParticleRandomRollMax);
+    v("imageList", imageList);
+    v("bagIconList", bagIconList);
+    v("playerPrefDeleteAll", playerPrefDeleteAll);
+    v("rainEffectAudio", rainEffectAudio);
+    v("thunderEffectAudio", thunderEffectAudio);
+    v("cricketEffectAudio", cricketEffectAudio);
+    v("levelScreenObj", levelScreenObj);
+    v("levelTransitionScreen", levelTransitionScreen);
+    v("canTransitionDay", canTransitionDay);
+    v("dayTransitionSpeed", dayTransitionSpeed);
+    v("yearCounter", yearCounter);
+    v("soldItems", soldItems);
+    v("penalisePlayer", penalisePlayer);
+    v("duration", duration);
+    v("playerStartGold", playerStartGold);
+    v("playerEndGold", playerEndGold);
+    v("lerp", lerp);
+}
+
+void LevelManagerScript::Operations(OperationList& ops) {
+    ops("Clock", this, &LevelManagerScript::Clock);
+    ops("ResetMinuteCounter", this, &LevelManagerScript::ResetMinuteCounter);
+    ops("SetTimeText", this, &LevelManagerScript::SetTimeText);
+    ops("SetGold", this, &LevelManagerScript::SetGold);
+    ops("SetGlobalLight", this, &LevelManagerScript::SetGlobalLight);
+    ops("ActivatePermanentUI", this, &LevelManagerScript::ActivatePermanentUI);
+    ops("DeactivatePermanentUI", this, &LevelManagerScript::DeactivatePermanentUI);
+    ops("DeactivateOptionalUI", this, &LevelManagerScript::DeactivateOptionalUI);
+    ops("CheckForPlayerPenalty", this, &LevelManagerScript::CheckForPlayerPenalty);
+    ops("PenaltyFunc", this, &LevelManagerScript::PenaltyFunc);
+    ops("CheckBackButton", this, &LevelManagerScript::CheckBackButton);
+    ops("SetSleepStatus", this, &LevelManagerScript::SetSleepStatus);
+    ops("EndDaySequence", this, &LevelManagerScript::EndDaySequence);
+    ops("DestroyUnusedTilledGround", this, &LevelManagerScript::DestroyUnusedTilledGround);
+    ops("SetWeatherVariable", this, &LevelManagerScript::SetWeatherVariable);
+    ops("SetWeather", this, &LevelManagerScript::SetWeather);
+    ops("CheckAndPlayParticleEffects", this, &LevelManagerScript::CheckAndPlayParticleEffects);
+    ops("CheckIfWeatherParticleEffectsCanBePlayed", this, &LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed);
+}
+
+void LevelManagerScript::Awake() {
+    LMSSave* save = gameObject().GetComponent<LMSSave>();
+    for (const LoadStep& step : kLoadSequence) {
+        Component* target = step.on == On::Save ? static_cast<Component*>(save) : this;
+        if (!target) continue;  // a level without its save companion starts from the scene's values
+        [[maybe_unused]] const bool found = target->Invoke(step.operation);
+        assert(found && "every load step names an operation of its component");
+    }
+}
+
+void LevelManagerScript::Start() {
+    minuteCounter = minuteTime;
+    SetTimeText();
+    DestroyUnusedTilledGround();
+    if (GameObject* screen = levelScreenObj.Get()) screen->SetActive(true);
+    if (CanvasGroup* group = levelTransitionScreen.Get()) group->alpha = 1;
+}
+
+void LevelManagerScript::Update() {
+    FadeInDay();
+    PenaltyFunc();
+    CheckBackButton();
+    Clock();
+    SetGold();
+    SetGlobalLight();
+    SetSleepStatus();
+    if (canTransitionDay) EndDaySequence();
+    CheckIfWeatherParticleEffectsCanBePlayed();
+    if (playerPrefDeleteAll) GetEngine().settings().DeleteAll();
+}
+
+// The day-start screen fades out over one second of unpaused play, then the penalty is decided.
+void LevelManagerScript::FadeInDay() {
+    CanvasGroup* group = levelTransitionScreen.Get();
+    GameObject* screen = levelScreenObj.Get();
+    if (!group || !screen) return;
+    if (group->alpha > 0 && !hasEndedDay && screen->activeSelf() && !isPaused) {
+        group->alpha -= GetEngine().time.deltaTime;
+        if (group->alpha <= 0) {
+            screen->SetActive(false);
+            CheckForPlayerPenalty();
+        }
+    }
+}
+
+void LevelManagerScript::Clock() {
+    if (hasEndedDay || isPaused) return;
+    // Testing before running down puts each step one tick after the counter runs out.
+    if (minuteCounter > 0) {
+        minuteCounter -= timeSpeed * GetEngine().time.deltaTime;
+        return;
+    }
+    ClockStep();
+}
+
+void LevelManagerScript::ClockStep() {
+    if (currentMinute < LastIndex(minutes))
+        AdvanceMinute();
+    else
+        RollOverHour();
+    SetTimeText();
+    if (currentHour >= LastIndex(hours)) {
+        // Midnight: the day is over and the clock stops for good.
+        hasEndedDay = true;
+        PlayCrickets();
+        return;
+    }
+    minuteCounter = minuteTime;
+}
+
+void LevelManagerScript::AdvanceMinute() {
+    ++currentMinute;
+    ++numberOfMinutesPassedInDay;
+    CountDownCraftingEquipment();
+}
+
+void LevelManagerScript::RollOverHour() {
+    currentMinute = 0;
+    ++currentHour;
+    CheckAndPlayParticleEffects();
+    if (currentHour >= lightTreshold) {
+        if (currentHour == lightTreshold) PlayCrickets();
+        if (currentLightIndex < LastIndex(nightColour)) ++currentLightIndex;
+    }
+    if (currentHour == kBedReminderHour) ShowBedReminder();
+}
+
+void LevelManagerScript::PlayCrickets() {
+    if (AudioSource* crickets = cricketEffectAudio.Get()) crickets->Play();
+}
+
+void LevelManagerScript::ShowBedReminder() {
+    GameObject* holder = GetScene().FindWithTag("InventoryFullReminder");
+    if (auto* reminder = holder ? holder->GetComponent<InventoryFullReminder>() : nullptr)
+        reminder->ResetOnCounter(std::string(kBedReminderText), kMessageSeconds);
+}
+
+void LevelManagerScript::ResetMinuteCounter() { minuteCounter = minuteTime; }
+
+void LevelManagerScript::SetTimeText() {
+    if (Label* text = timeText.Get()) text->text = EntryOr(hours, currentHour) + ":" + EntryOr(minutes, currentMinute);
+}
+
+void LevelManagerScript::SetGold() {
+    Label* text = goldText.Get();
+    GameObject* player = GetScene().FindWithTag("Player");
+    const PlayerScript* script = player ? player->GetComponent<PlayerScript>() : nullptr;
+    if (text && script) text->text = NumberFormat::N0(script->playerTotalGold);
+}
+
+void LevelManagerScript::SetGlobalLight() {
+    Light2D* light = globalLight.Get();
+    if (!light || currentHour <= lightTreshold || nightColour.empty()) return;
+    // An index the scene set outside the list reads as the nearest end.
+    const int index = currentLightIndex < 0 ? 0 : std::min(currentLightIndex, LastIndex(nightColour));
+    light->color = nightColour[size_t(index)];
+}
+
+void LevelManagerScript::ShowAll(std::vector<Ref<GameObject>>& objects, bool shown) {
+    for (Ref<GameObject>& object : objects)
+        if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void LevelManagerScript::ActivatePermanentUI() { ShowAll(listOfPermanentUIElements, true); }
+void LevelManagerScript::DeactivatePermanentUI() { ShowAll(listOfPermanentUIElements, false); }
+void LevelManagerScript::DeactivateOptionalUI() { ShowAll(listOfOptionalUIElements, false); }
+
+}  // namespace furrow
