@@ -102,7 +102,7 @@ class Canvas:
             self.set(x, y, c)
 
     def line(self, x0, y0, x1, y1, c):
-        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        n = int(max(abs(x1 - x0), abs(y1 - y0), 1))
         for k in range(n + 1):
             self.set(round(x0 + (x1 - x0) * k / n), round(y0 + (y1 - y0) * k / n), c)
 
@@ -315,7 +315,7 @@ def _inside(x, y, pts):
 
 def m_line(x0, y0, x1, y1, thick=1):
     out = set()
-    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    n = int(max(abs(x1 - x0), abs(y1 - y0), 1))
     for k in range(n + 1):
         x = round(x0 + (x1 - x0) * k / n)
         y = round(y0 + (y1 - y0) * k / n)

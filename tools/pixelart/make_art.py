@@ -22,6 +22,8 @@ SHEETS = [
     ("terrain", "Furrow terrain tiles"),
     ("items", "Furrow inventory icons"),
     ("player", "Furrow farmer animations"),
+    ("crops", "Furrow crops and tilled ground"),
+    ("trees", "Furrow trees and fruit trees"),
 ]
 
 
