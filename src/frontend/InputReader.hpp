@@ -1,0 +1,39 @@
+#pragma once
+// Turns SDL's mouse, finger and key events into the engine's input state. On a handheld device
+// (or with --touch) fingers, and the mouse standing in for one, become touches with phases; on a
+// desktop the mouse is the pointer and its left button the primary button.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/InputState.hpp"
+
+union SDL_Event;
+
+namespace furrow {
+
+class InputReader {
+public:
+    explicit InputReader(bool touch) : touch_(touch) {}
+
+    // Call once before a batch of events: lifts fingers whose release had to wait a frame.
+    void BeginEvents(InputState& input);
+    // `scale` turns window points into screen pixels; `width` × `height` is the screen in pixels.
+    void Handle(const SDL_Event& event, InputState& input, Vector2 scale, int width, int height);
+
+private:
+    struct PendingEnd {
+        int64_t finger;
+        Vector2 position;
+    };
+    void FingerDown(int64_t finger, Vector2 position, InputState& input);
+    void FingerMoved(int64_t finger, Vector2 position, InputState& input);
+    void FingerUp(int64_t finger, Vector2 position, InputState& input);
+    Touch* Find(int64_t finger, InputState& input);
+
+    bool touch_;
+    std::map<int64_t, int> fingerIds_;  // SDL's finger → our small finger id
+    std::vector<PendingEnd> pendingEnds_;
+};
+
+}  // namespace furrow
