@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "content/AnimationLibrary.hpp"
+#include "content/LevelMapBuilder.hpp"
 #include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
 #include "items/InventoryFullReminder.hpp"
@@ -11,7 +13,12 @@
 #include "level/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
+#include "items/UIMasterScript.hpp"
+#include "player/CameraBoundsSetter.hpp"
+#include "player/CameraZoomScript.hpp"
+#include "player/InputManager.hpp"
 #include "player/PlayerScript.hpp"
+#include "presentation/VibrateDynamicScript.hpp"
 
 namespace furrow {
 
@@ -21,9 +28,15 @@ std::string GameContent::AssetRoot() {
     return std::string(FURROW_SOURCE_DIR) + "/assets";
 }
 
+std::string GameContent::LevelMapPath() { return AssetRoot() + "/maps/level.tmj"; }
+
 bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     const PixelArtReport art = PixelArtLoader::LoadFolder(AssetRoot() + "/art", assets);
     errors.insert(errors.end(), art.errors.begin(), art.errors.end());
+    AnimationLibrary::LoadFolder(AssetRoot() + "/animations", assets, errors);
+    std::string mapError;
+    if (const auto map = TiledMap::Load(LevelMapPath(), mapError)) LevelMapBuilder::RegisterTiles(*map, assets);
+    else errors.push_back(mapError);
     return errors.empty();
 }
 
@@ -37,6 +50,11 @@ const ComponentRegistry& GameContent::Components() {
         r.Add<InventoryItemDescriptionText>();
         r.Add<InventoryFullReminder>();
         r.Add<PlayerScript>();
+        r.Add<InputManager>();
+        r.Add<CameraZoomScript>();
+        r.Add<CameraBoundsSetter>();
+        r.Add<VibrateDynamicScript>();
+        r.Add<UIMasterScript>();
         return r;
     }();
     return registry;

@@ -15,6 +15,8 @@ class GameContent {
 public:
     // The assets/ folder.
     static std::string AssetRoot();
+    // The level map, a Tiled JSON map.
+    static std::string LevelMapPath();
     // Loads the art, sounds and animations; false with a message per problem.
     static bool LoadAssets(Assets& assets, std::vector<std::string>& errors);
     // Every component class, engine and game, by name.

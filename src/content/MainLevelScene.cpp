@@ -5,6 +5,7 @@
 
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
+#include "content/LevelMapBuilder.hpp"
 #include "items/LMSItems.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
@@ -15,8 +16,9 @@ namespace furrow {
 
 namespace {
 
-constexpr std::array<MainLevelScene::Step, 3> kSteps{
+constexpr std::array<MainLevelScene::Step, 4> kSteps{
     &MainLevelScene::LoadLayout,
+    &MainLevelScene::LoadLevelMap,
     &MainLevelScene::LoadItemTemplates,
     &MainLevelScene::UseCoinPicture,
 };
@@ -45,6 +47,15 @@ void MainLevelScene::Register(Engine& engine) {
 }
 
 void MainLevelScene::LoadLayout(Build& build) { build.loader.AddFile(build.assetRoot + "/scenes/mainlevel.json"); }
+
+void MainLevelScene::LoadLevelMap(Build& build) {
+    std::string error;
+    const auto map = TiledMap::Load(build.assetRoot + "/maps/level.tmj", error);
+    if (!map) return build.errors.push_back(error);
+    LevelMapBuilder::Build(build.scene, *map, build.scene.engine().assets(), build.errors);
+    GameObject* player = build.scene.FindWithTag("Player");
+    if (const auto start = LevelMapBuilder::PlayerStart(*map); start && player) player->SetPosition(*start);
+}
 
 void MainLevelScene::LoadItemTemplates(Build& build) {
     GameObject* manager = build.scene.FindWithTag("LevelManager");

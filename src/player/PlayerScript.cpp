@@ -1,6 +1,8 @@
 #include "player/PlayerScript.hpp"
 
 #include "level/LevelManagerScript.hpp"
+#include "platform/Scene.hpp"
+#include "presentation/VibrateDynamicScript.hpp"
 
 namespace furrow {
 
@@ -50,6 +52,26 @@ void PlayerScript::Fields(FieldVisitor& v) {
     v("wateringEnergyCost", wateringEnergyCost);
     v("energyPotionPts", energyPotionPts);
     v("sellingCrateObj", sellingCrateObj);
+}
+
+void PlayerScript::Operations(OperationList& ops) {
+    ops("SetAnimations", this, &PlayerScript::SetAnimations);
+    ops("FreezeAnimation", this, &PlayerScript::FreezeAnimation);
+    ops("UnFreezeAnimation", this, &PlayerScript::UnFreezeAnimation);
+}
+
+void PlayerScript::Start() {
+    if (GameObject* manager = GetScene().FindWithTag("LevelManager")) lms = manager->GetComponent<LevelManagerScript>();
+    wayPoints.reset();
+    anim = gameObject().GetComponent<Animator>();
+    vibrateScript = gameObject().GetComponent<VibrateDynamicScript>();
+    SetAnimations("Idle");
+}
+
+void PlayerScript::Update() {
+    GetMovePoint();
+    MovePlayer();
+    ResetPlayerFromMovement();
 }
 
 }  // namespace furrow

@@ -1,6 +1,6 @@
 #pragma once
-// The player character: its walk, its inventory, its gold and energy. For now a data class holding
-// every field the player's behaviour works on, in the order the designer sets them.
+// The player character: its walk, its inventory, its gold and energy. The fields are in the order the
+// designer sets them; the walk lives in PlayerMovement.cpp.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 namespace furrow {
 
 class LevelManagerScript;
+class VibrateDynamicScript;
 
 class PlayerScript : public ComponentOf<PlayerScript> {
 public:
@@ -72,6 +73,38 @@ public:
     Ref<GameObject> sellingCrateObj;
 
     void Fields(FieldVisitor& v) override;
+    void Operations(OperationList& ops) override;
+    void Start() override;
+    void Update() override;
+
+    // The tap handling; runs every tick.
+    void GetMovePoint();
+    // Walking along `wayPoints`, then the arrival; runs every tick.
+    void MovePlayer();
+    // Back to idle when neither walking nor acting.
+    void ResetPlayerFromMovement();
+    // Finds a path that stops next to the target cell, by blocking that cell for the search.
+    void SetEndPosWithOffsetOfOneTile(bool shouldSetTileToNullAfterAction);
+    void SetFacingDirection(Vector3 wayPt);
+    // Sets the animator boolean `activeAnim` and clears the others of `animList`.
+    void SetAnimations(const std::string& activeAnim);
+    void FreezeAnimation();
+    void UnFreezeAnimation();
+
+    // True when a collider at the point belongs to an object whose tag is not ignored: the spot is taken.
+    bool CheckForEmptySpace(Vector3 pos, const std::vector<std::string>& ignorableTags) const;
+    bool CheckForSpecificObject(Vector3 pos, const std::string& itemToSeach) const;
+    // The object of the first collider at the point with that tag, or null.
+    GameObject* CheckAndGetInteractableObject(Vector3 pos, const std::string& itemToSeach) const;
+
+private:
+    void HandleTap();
+    Vector3 TappedCellCentre() const;
+    // Chooses how to approach the tapped cell and sets `wayPoints`.
+    void DecideTap();
+    std::optional<std::vector<Vector3>> FindPathToTarget() const;
+    void Arrive();
+    void ShowMarker(bool shown);
 };
 
 }  // namespace furrow
