@@ -317,17 +317,20 @@ TEST_F(GameArt, TilesAndIconsAreOneCell) {
     }
 }
 
-TEST_F(GameArt, TilesAreOpaqueAndIconsAreNotEmpty) {
+TEST_F(GameArt, TilesAreOpaqueAndNothingIsEmpty) {
     for (const auto& [name, s] : assets_->sprites.All()) {
-        int opaque = 0;
+        int opaque = 0, visible = 0;
         for (int y = 0; y < s->height; ++y) {
-            for (int x = 0; x < s->width; ++x) opaque += (PixelOf(*s, x, y) & 0xFFu) == 0xFFu ? 1 : 0;
+            for (int x = 0; x < s->width; ++x) {
+                uint32_t alpha = PixelOf(*s, x, y) & 0xFFu;
+                opaque += alpha == 0xFFu ? 1 : 0;
+                visible += alpha > 0 ? 1 : 0;
+            }
         }
         if (name.rfind("tile/", 0) == 0) {
             EXPECT_EQ(opaque, s->width * s->height) << name << " has see-through pixels";
-        } else if (name != "fx/glow") {
-            EXPECT_GT(opaque, 0) << name << " is empty";
         }
+        EXPECT_GT(visible, 0) << name << " is empty";
     }
 }
 

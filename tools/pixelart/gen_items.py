@@ -675,8 +675,9 @@ def fish_trap(c=None, ox=0, oy=0, catch=None):
             c.set(x, y, "b")
     if catch:
         catch(c)
-    paint(c, m_ellipse(8 + ox, 10 + oy, 2.6, 2.6), "d")
-    paint(c, m_ellipse(8 + ox, 10 + oy, 1.4, 1.4), "k")
+    # the funnel mouth: a dark oval ringed by a lighter rim of wicker
+    paint(c, m_ellipse(8 + ox, 10 + oy, 3.2, 2.2), "t")
+    paint(c, m_ellipse(8 + ox, 10.3 + oy, 2.4, 1.5), "d")
     c.hline(2 + ox, 13 + ox, 13 + oy, "b")
     c.hline(2 + ox, 13 + ox, 7 + oy, "t")
     return c

@@ -56,15 +56,16 @@ def grass_flowers():
 
 
 def grass_dark():
+    """Long, shaded grass: the same green as grass underneath, so the two sit side by side."""
     r = rng(13)
-    c = Canvas(S, S, "G")
-    scatter(c, r, 12, ["F", "g"])
+    c = Canvas(S, S, "g")
+    scatter(c, r, 30, ["G", "G", "F"])
     blade = art("""
-    g.g.
-    gFg.
-    F.F.
+    l.l.
+    GlG.
+    FGF.
     """)
-    for _ in range(9):
+    for _ in range(14):
         c.wblit(blade, r.randrange(S), r.randrange(S))
     return c
 

@@ -24,6 +24,9 @@ SHEETS = [
     ("player", "Furrow farmer animations"),
     ("crops", "Furrow crops and tilled ground"),
     ("trees", "Furrow trees and fruit trees"),
+    ("objects", "Furrow rocks, fish traps, equipment, furniture and buildings"),
+    ("fx", "Furrow effects and markers"),
+    ("ui", "Furrow interface pieces"),
 ]
 
 
@@ -40,6 +43,37 @@ def main(names):
         print("wrote %s (%d sprites)" % (os.path.relpath(path), len(writer.names)))
         if sheet == "terrain":
             write_tileset(path, module.ORDER)
+    write_sprite_list()
+
+
+def write_sprite_list():
+    """Rewrites the complete list of sprite names at the end of assets/art/README.md."""
+    readme = os.path.join(ART, "README.md")
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    begin, end = "<!-- sprites:begin -->", "<!-- sprites:end -->"
+    if begin not in text or end not in text:
+        return
+    lines = []
+    for name in sorted(os.listdir(ART)):
+        if not name.endswith(".pxa"):
+            continue
+        sheet = pxa.load(os.path.join(ART, name))
+        if not sheet.pictures:
+            continue
+        lines.append("")
+        lines.append("`%s` (%d sprites):" % (name, len(sheet.pictures)))
+        lines.append("")
+        groups = {}
+        for p in sheet.pictures:
+            head, _, tail = p.name.rpartition("/")
+            groups.setdefault(head, []).append(tail)
+        for head, tails in groups.items():
+            lines.append("- `%s/%s`" % (head, tails[0] if len(tails) == 1 else "{" + ",".join(tails) + "}"))
+    body = text[:text.index(begin) + len(begin)] + "\n".join(lines) + "\n" + text[text.index(end):]
+    with open(readme, "w", encoding="utf-8") as f:
+        f.write(body)
+    print("wrote %s" % os.path.relpath(readme))
 
 
 def write_tileset(path, order):

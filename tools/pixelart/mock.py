@@ -5,6 +5,8 @@
     mock.py farm -o build/art/farm.png [--winter] [--scale 3]
 """
 import argparse
+import sys
+sys.dont_write_bytecode = True
 import fnmatch
 import os
 import sys

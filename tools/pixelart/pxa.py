@@ -350,31 +350,40 @@ def draw_text(img, x, y, text, rgba=(40, 30, 36, 255), scale=1):
         x += 4 * scale
 
 
-def preview(sheet, out, scale=4, columns=None, labels=True):
-    """A contact sheet of every sprite of the sheet, scaled, on a checkerboard, with its name."""
+def preview(sheet, out, scale=4, labels=True, max_width=1600):
+    """A contact sheet of every sprite of the sheet, scaled, on a checkerboard, with its name.
+    Sprites flow left to right in file order; each row is as tall as its tallest sprite."""
     pics = sheet.pictures
     if not pics:
         return None
     label_h = 8 if labels else 0
-    cell_w = max(max(p.width * scale for p in pics), 64) + 8
-    if labels:
-        cell_w = max(cell_w, min(max(len(p.name) for p in pics) * 4 + 8, 200))
-    cell_h = max(p.height * scale for p in pics) + label_h + 8
-    columns = columns or max(1, min(len(pics), 1600 // cell_w))
-    rows = (len(pics) + columns - 1) // columns
-    img = Image(columns * cell_w, rows * cell_h, (236, 226, 206, 255))
-    for k, p in enumerate(pics):
-        cx, cy = (k % columns) * cell_w, (k // columns) * cell_h
-        ox = cx + (cell_w - p.width * scale) // 2
-        oy = cy + 4
-        for j in range(p.height):
-            for i in range(p.width):
-                light = ((i * scale // 8) + (j * scale // 8)) % 2 == 0
-                img.rect(ox + i * scale, oy + j * scale, scale, scale,
-                         (150, 160, 150, 255) if light else (130, 140, 130, 255))
-        img.blit(sheet.pixels(p), ox, oy, scale)
-        if labels:
-            draw_text(img, cx + 3, cy + cell_h - label_h - 1, p.name[-(cell_w // 4 - 1):])
+    cells, rows, row, x = [], [], [], 0
+    for p in pics:
+        w = max(p.width * scale, min(len(p.name) * 4 + 2, 160) if labels else 0) + 8
+        if row and x + w > max_width:
+            rows.append(row)
+            row, x = [], 0
+        row.append((p, w))
+        x += w
+    rows.append(row)
+    width = max(sum(w for _, w in r) for r in rows)
+    heights = [max(p.height * scale for p, _ in r) + label_h + 8 for r in rows]
+    img = Image(width, sum(heights), (236, 226, 206, 255))
+    y = 0
+    for r, h in zip(rows, heights):
+        x = 0
+        for p, w in r:
+            ox, oy = x + (w - p.width * scale) // 2, y + 4
+            for j in range(p.height):
+                for i in range(p.width):
+                    light = ((i * scale // 8) + (j * scale // 8)) % 2 == 0
+                    img.rect(ox + i * scale, oy + j * scale, scale, scale,
+                             (150, 160, 150, 255) if light else (130, 140, 130, 255))
+            img.blit(sheet.pixels(p), ox, oy, scale)
+            if labels:
+                draw_text(img, x + 3, y + h - label_h - 1, p.name[-(w // 4 - 1):])
+            x += w
+        y += h
     img.save(out)
     return img
 
