@@ -87,7 +87,9 @@ std::string FolderOf(const std::string& path) {
     return p.has_parent_path() ? p.parent_path().string() : std::string(".");
 }
 
-std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string StemOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 bool ParseHexColour(const std::string& text, uint32_t& rgba) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -134,9 +136,13 @@ bool ParsePivot(const std::string& text, int width, int height, float& x, float&
     return ParseNumber(text.substr(0, comma), x) && ParseNumber(text.substr(comma + 1), y);
 }
 
-bool IsPair(const std::string& word) { return word.size() == 3 && word[1] == '>'; }
+bool IsPair(const std::string& word) {
+    return word.size() == 3 && word[1] == '>';
+}
 
-bool IsPaletteChar(char c) { return c > ' ' && c < 127 && c != '#' && c != kTransparent; }
+bool IsPaletteChar(char c) {
+    return c > ' ' && c < 127 && c != '#' && c != kTransparent;
+}
 
 // Matches `name` against `pattern`, where each '*' stands for any run of characters; fills the runs.
 bool Match(const std::string& pattern, size_t p, const std::string& name, size_t n,
@@ -217,12 +223,14 @@ private:
             if (depth_ > 0) return Fail(line, "an included file may hold only colours and swap sets");
             return what == "sprite" ? ParseSprite(line, words) : ParseVariant(line, words);
         }
-        return Fail(line, "unknown line '" + what + "' (expected include, color, swapset, sprite or variant)");
+        return Fail(line,
+                    "unknown line '" + what + "' (expected include, color, swapset, sprite or variant)");
     }
 
     bool ParseInclude(int line, const std::vector<std::string>& words) {
         if (words.size() != 2) return Fail(line, "include needs one file name");
-        if (depth_ + 1 > kMaxIncludeDepth) return Fail(line, "includes nest too deep (is a file including itself?)");
+        if (depth_ + 1 > kMaxIncludeDepth)
+            return Fail(line, "includes nest too deep (is a file including itself?)");
         std::string path = (std::filesystem::path(folder_) / words[1]).string();
         std::string text;
         if (!ReadWholeFile(path, text)) return Fail(line, "cannot read the included file " + path);
@@ -240,12 +248,15 @@ private:
     }
 
     bool ParseColour(int line, const std::vector<std::string>& words) {
-        if (words.size() < 3 || words[1].size() != 1) return Fail(line, "expected: color <char> #RRGGBB[AA] [name]");
+        if (words.size() < 3 || words[1].size() != 1)
+            return Fail(line, "expected: color <char> #RRGGBB[AA] [name]");
         char c = words[1][0];
         if (!IsPaletteChar(c)) return Fail(line, std::string("'") + c + "' cannot be a palette character");
         uint32_t rgba = 0;
-        if (!ParseHexColour(words[2], rgba)) return Fail(line, "bad colour '" + words[2] + "' (expected #RRGGBB or #RRGGBBAA)");
-        if (sheet_.ownColours.count(c)) return Fail(line, std::string("palette character '") + c + "' is defined twice");
+        if (!ParseHexColour(words[2], rgba))
+            return Fail(line, "bad colour '" + words[2] + "' (expected #RRGGBB or #RRGGBBAA)");
+        if (sheet_.ownColours.count(c))
+            return Fail(line, std::string("palette character '") + c + "' is defined twice");
         sheet_.ownColours.insert(c);
         sheet_.palette[c] = rgba;
         return true;
@@ -271,7 +282,8 @@ private:
             return true;
         }
         auto set = sheet_.swapSets.find(word);
-        if (set == sheet_.swapSets.end()) return Fail(line, "unknown swap '" + word + "' (expected a>b or a swap set name)");
+        if (set == sheet_.swapSets.end())
+            return Fail(line, "unknown swap '" + word + "' (expected a>b or a swap set name)");
         swaps.insert(swaps.end(), set->second.begin(), set->second.end());
         return true;
     }
@@ -298,7 +310,8 @@ private:
     bool ReadRows(Picture& picture) {
         for (int r = 0; r < picture.height; ++r) {
             if (next_ >= lines_.size()) {
-                return Fail(picture.line, "sprite " + picture.name + " needs " + std::to_string(picture.height) +
+                return Fail(picture.line, "sprite " + picture.name + " needs " +
+                                              std::to_string(picture.height) +
                                               " rows but the file ends after " + std::to_string(r));
             }
             int line = int(next_) + 1;
@@ -320,7 +333,8 @@ private:
     }
 
     bool AddPicture(int line, Picture picture) {
-        if (sheet_.byName.count(picture.name)) return Fail(line, "sprite " + picture.name + " is defined twice");
+        if (sheet_.byName.count(picture.name))
+            return Fail(line, "sprite " + picture.name + " is defined twice");
         sheet_.byName[picture.name] = sheet_.pictures.size();
         sheet_.pictures.push_back(std::move(picture));
         return true;
@@ -328,14 +342,16 @@ private:
 
     bool ParseVariant(int line, const std::vector<std::string>& words) {
         if (words.size() < 4 || words[2] != "from") {
-            return Fail(line, "expected: variant <name> from <sprite> [mirror] [flip] [swap a>b ...] [pivot X,Y]");
+            return Fail(line,
+                        "expected: variant <name> from <sprite> [mirror] [flip] [swap a>b ...] [pivot X,Y]");
         }
         VariantOptions options;
         if (!ParseVariantOptions(line, words, options)) return false;
         const std::string& name = words[1];
         const std::string& source = words[3];
         auto stars = [](const std::string& s) { return std::count(s.begin(), s.end(), '*'); };
-        if (stars(name) != stars(source)) return Fail(line, "the new name and the source need the same number of '*'");
+        if (stars(name) != stars(source))
+            return Fail(line, "the new name and the source need the same number of '*'");
         if (stars(source) == 0) {
             auto it = sheet_.byName.find(source);
             if (it == sheet_.byName.end()) return Fail(line, "variant of unknown sprite " + source);
@@ -427,7 +443,8 @@ std::vector<Placement> PackShelves(const std::vector<Picture>& pictures, int& wi
     return placements;
 }
 
-void DrawPicture(const Picture& picture, const std::map<char, uint32_t>& palette, Placement at, Bitmap& bitmap) {
+void DrawPicture(const Picture& picture, const std::map<char, uint32_t>& palette, Placement at,
+                 Bitmap& bitmap) {
     for (int dy = -1; dy <= picture.height; ++dy) {
         for (int dx = -1; dx <= picture.width; ++dx) {
             int sx = std::clamp(dx, 0, picture.width - 1);
@@ -446,7 +463,8 @@ int AddSheet(const std::string& fileName, const Sheet& sheet, Assets& assets) {
     atlas.name = "pxa/" + StemOf(fileName);
     std::vector<Placement> placements = PackShelves(sheet.pictures, atlas.width, atlas.height);
     atlas.pixels.assign(size_t(atlas.width) * size_t(atlas.height), 0u);
-    for (size_t i = 0; i < sheet.pictures.size(); ++i) DrawPicture(sheet.pictures[i], sheet.palette, placements[i], atlas);
+    for (size_t i = 0; i < sheet.pictures.size(); ++i)
+        DrawPicture(sheet.pictures[i], sheet.palette, placements[i], atlas);
     const Bitmap& stored = assets.bitmaps.Add(std::move(atlas));
     for (size_t i = 0; i < sheet.pictures.size(); ++i) {
         const Picture& p = sheet.pictures[i];
@@ -470,7 +488,8 @@ bool CheckNames(const std::string& fileName, const Sheet& sheet, const SeenNames
     for (const auto& p : sheet.pictures) {
         auto it = seen.find(p.name);
         if (it != seen.end()) {
-            error = fileName + ":" + std::to_string(p.line) + ": sprite " + p.name + " is already defined in " + it->second;
+            error = fileName + ":" + std::to_string(p.line) + ": sprite " + p.name +
+                    " is already defined in " + it->second;
             return false;
         }
     }

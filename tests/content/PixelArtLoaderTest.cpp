@@ -29,7 +29,9 @@ const char* const kFixture =
     "variant a/back from a/one mirror swap g>r\n"
     "variant p/*/west from p/*/east mirror\n";
 
-uint32_t PixelOf(const Sprite& s, int x, int y) { return s.bitmap->At(s.x + x, s.y + y); }
+uint32_t PixelOf(const Sprite& s, int x, int y) {
+    return s.bitmap->At(s.x + x, s.y + y);
+}
 
 PixelArtReport LoadFixture(Assets& assets, const std::string& text = kFixture) {
     return PixelArtLoader::LoadText("fixture.pxa", text, ".", assets);
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCase{"unknown char", kHead + "sprite s 2x2\ngg\ngQ\n",
                    "fixture.pxa:6: unknown palette character 'Q' in sprite s (column 2)"},
-        BrokenCase{"ragged row", kHead + "sprite s 2x2\ngg\nggg\n", "fixture.pxa:6: row 2 of sprite s is 3 pixels wide"},
+        BrokenCase{"ragged row", kHead + "sprite s 2x2\ngg\nggg\n",
+                   "fixture.pxa:6: row 2 of sprite s is 3 pixels wide"},
         BrokenCase{"bad size", kHead + "sprite s 2by2\n", "fixture.pxa:4: expected: sprite <name>"},
         BrokenCase{"no name", kHead + "sprite 2x2\n", "fixture.pxa:4: expected: sprite <name>"},
         BrokenCase{"bad pivot", kHead + "sprite s 1x1 pivot left\ng\n", "fixture.pxa:4: bad pivot 'left'"},
@@ -132,13 +135,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown line", kHead + "sprit s 1x1\n", "fixture.pxa:4: unknown line 'sprit'"},
         BrokenCase{"bad colour", "color g #00ff0\n", "fixture.pxa:1: bad colour '#00ff0'"},
         BrokenCase{"reserved char", "color . #00ff00\n", "fixture.pxa:1: '.' cannot be a palette character"},
-        BrokenCase{"colour twice", "color g #00ff00\ncolor g #0000ff\n", "fixture.pxa:2: palette character 'g'"},
-        BrokenCase{"duplicate sprite", kHead + "sprite ok 1x1\ng\n", "fixture.pxa:4: sprite ok is defined twice"},
-        BrokenCase{"unknown source", kHead + "variant v from nothing\n", "fixture.pxa:4: variant of unknown sprite"},
+        BrokenCase{"colour twice", "color g #00ff00\ncolor g #0000ff\n",
+                   "fixture.pxa:2: palette character 'g'"},
+        BrokenCase{"duplicate sprite", kHead + "sprite ok 1x1\ng\n",
+                   "fixture.pxa:4: sprite ok is defined twice"},
+        BrokenCase{"unknown source", kHead + "variant v from nothing\n",
+                   "fixture.pxa:4: variant of unknown sprite"},
         BrokenCase{"swap target", kHead + "variant v from ok swap g>z\n", "fixture.pxa:4: swap target 'z'"},
-        BrokenCase{"unknown swap set", kHead + "variant v from ok swap winter\n", "fixture.pxa:4: unknown swap 'winter'"},
-        BrokenCase{"empty pattern", kHead + "variant *@w from tile/*\n", "fixture.pxa:4: the pattern tile/* matches"},
-        BrokenCase{"missing include", "include nowhere.pxa\n", "fixture.pxa:1: cannot read the included file"}),
+        BrokenCase{"unknown swap set", kHead + "variant v from ok swap winter\n",
+                   "fixture.pxa:4: unknown swap 'winter'"},
+        BrokenCase{"empty pattern", kHead + "variant *@w from tile/*\n",
+                   "fixture.pxa:4: the pattern tile/* matches"},
+        BrokenCase{"missing include", "include nowhere.pxa\n",
+                   "fixture.pxa:1: cannot read the included file"}),
     [](const testing::TestParamInfo<BrokenCase>& param) {
         std::string name = param.param.what;
         for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -163,7 +172,8 @@ protected:
 
 TEST_F(PixelArtLoaderFiles, IncludesSharePaletteAndOwnColoursWin) {
     Write("colours.pxa", "color g #00ff00\ncolor b #0000ff\nswapset blue g>b\n");
-    std::string path = Write("sheet.pxa", "color b #123456\ninclude colours.pxa\nsprite s 2x1\ngb\nvariant t from s swap blue\n");
+    std::string path = Write(
+        "sheet.pxa", "color b #123456\ninclude colours.pxa\nsprite s 2x1\ngb\nvariant t from s swap blue\n");
     Assets assets;
     PixelArtReport report = PixelArtLoader::LoadFile(path, assets);
     ASSERT_TRUE(report.Ok()) << report.ErrorText();
@@ -220,41 +230,45 @@ TEST_F(PixelArtLoaderFiles, FolderLoadsGoodFilesAndNamesTheBadOnes) {
 
 std::vector<std::string> RequiredSprites() {
     std::vector<std::string> names;
-    auto add = [&](const std::string& prefix, const std::vector<std::string>& items, const std::string& suffix = "") {
+    auto add = [&](const std::string& prefix, const std::vector<std::string>& items,
+                   const std::string& suffix = "") {
         for (const auto& item : items) names.push_back(prefix + item + suffix);
     };
-    const std::vector<std::string> outdoor = {"grass", "grass_flowers", "grass_dark", "path", "paving", "sand",
-                                              "soil", "gravel", "water", "shore_n", "shore_s", "shore_e",
-                                              "shore_w", "pier", "cliff", "cliff_top", "forest", "bush",
-                                              "fence", "wall_wood", "roof", "flowerbed"};
+    const std::vector<std::string> outdoor = {
+        "grass",  "grass_flowers", "grass_dark", "path",      "paving",  "sand",     "soil",  "gravel",
+        "water",  "shore_n",       "shore_s",    "shore_e",   "shore_w", "pier",     "cliff", "cliff_top",
+        "forest", "bush",          "fence",      "wall_wood", "roof",    "flowerbed"};
     add("tile/", outdoor);
     add("tile/", outdoor, "@winter");
     add("tile/", {"floor_wood", "rug"});
     for (int f = 0; f < 4; ++f) names.push_back("tile/water#" + std::to_string(f));
 
-    std::vector<std::string> items = {"WoddenHoe", "WoddenCan", "Fertilizer", "Apple", "Mango", "Orange", "Peach",
-                                      "Stone", "Coal", "CopperOre", "SilverOre", "GoldOre", "Wood", "WormBait",
-                                      "MaggotBait", "PasteBait", "Torch", "StorageBox", "Cauldron", "BrewingBarrel",
-                                      "FishTrap", "EnergyPotion", "TomatoSoup", "VegetableStew", "PumpkinSoup",
-                                      "FishStew", "AppleJuice", "MangoJuice", "OrangeJuice", "PeachWine",
-                                      "RiceWine", "BerryJam"};
+    std::vector<std::string> items = {
+        "WoddenHoe",   "WoddenCan",     "Fertilizer", "Apple",        "Mango",       "Orange",
+        "Peach",       "Stone",         "Coal",       "CopperOre",    "SilverOre",   "GoldOre",
+        "Wood",        "WormBait",      "MaggotBait", "PasteBait",    "Torch",       "StorageBox",
+        "Cauldron",    "BrewingBarrel", "FishTrap",   "EnergyPotion", "TomatoSoup",  "VegetableStew",
+        "PumpkinSoup", "FishStew",      "AppleJuice", "MangoJuice",   "OrangeJuice", "PeachWine",
+        "RiceWine",    "BerryJam"};
     for (const char* tier : {"Stone", "Copper", "Silver", "Gold"}) {
-        for (const char* tool : {"Axe", "Can", "Pick", "Hoe", "Rod"}) items.push_back(std::string(tier) + tool);
+        for (const char* tool : {"Axe", "Can", "Pick", "Hoe", "Rod"})
+            items.push_back(std::string(tier) + tool);
     }
-    const std::vector<std::string> crops = {"Tomato", "Corn", "Potato", "Strawberry", "Rice", "Chilli",
-                                            "Cucumber", "Pumpkin", "Cabbage", "Carrot", "Garlic", "Cauliflower"};
+    const std::vector<std::string> crops = {"Tomato",  "Corn",   "Potato",   "Strawberry",
+                                            "Rice",    "Chilli", "Cucumber", "Pumpkin",
+                                            "Cabbage", "Carrot", "Garlic",   "Cauliflower"};
     for (const auto& crop : crops) {
         items.push_back(crop);
         items.push_back(crop + "Seeds");
         add("crop/" + crop + "/", {"0", "1", "2", "3", "ripe", "picked", "dead"});
     }
     add("item/", items);
-    add("item/", {"Sardine", "Carp", "Perch", "Catfish", "Salmon", "Trout", "Tuna", "Pike", "Swordfish", "Eel",
-                  "Koi", "GoldenFish"});
+    add("item/", {"Sardine", "Carp", "Perch", "Catfish", "Salmon", "Trout", "Tuna", "Pike", "Swordfish",
+                  "Eel", "Koi", "GoldenFish"});
     add("ground/", {"tilled", "tilled_watered", "tilled_fertilised", "tilled_watered_fertilised"});
 
-    const std::vector<std::pair<std::string, int>> actions = {{"idle", 2}, {"walk", 4}, {"till", 3}, {"sow", 3},
-                                                              {"water", 3}, {"harvest", 3}, {"sleep", 1}};
+    const std::vector<std::pair<std::string, int>> actions = {
+        {"idle", 2}, {"walk", 4}, {"till", 3}, {"sow", 3}, {"water", 3}, {"harvest", 3}, {"sleep", 1}};
     for (const auto& [action, frames] : actions) {
         for (const char* dir : {"south", "east", "north", "west"}) {
             for (int f = 0; f < frames; ++f) {
@@ -272,14 +286,15 @@ std::vector<std::string> RequiredSprites() {
         add(std::string("rock/") + grade + "/", {"normal", "hard", "broken"});
     }
     add("fishtrap/", {"empty", "baited", "full"});
-    add("object/", {"torch_off", "torch_on", "storagebox", "cauldron_idle", "cauldron_busy", "cauldron_done",
-                    "barrel_idle", "barrel_busy", "barrel_done", "bed", "table", "well", "sellingcrate",
-                    "fishsign", "stall_herbalist", "stall_smith", "stall_trader", "bagtable", "house", "door",
-                    "teleport", "signpost"});
+    add("object/",
+        {"torch_off",    "torch_on",    "storagebox",      "cauldron_idle", "cauldron_busy", "cauldron_done",
+         "barrel_idle",  "barrel_busy", "barrel_done",     "bed",           "table",         "well",
+         "sellingcrate", "fishsign",    "stall_herbalist", "stall_smith",   "stall_trader",  "bagtable",
+         "house",        "door",        "teleport",        "signpost"});
     add("fx/", {"marker_cursor", "marker_arrow", "tool_area", "water_splash#0", "water_splash#1",
                 "water_splash#2", "water_splash#3", "pickup_cloud", "raindrop", "snowflake", "glow"});
-    add("ui/", {"slot", "slot_selected", "selector", "lock", "button", "button_pressed", "panel", "bag10", "bag20",
-                "bag30", "bag40", "energy_frame", "energy_fill", "coin", "clock", "zoom", "close"});
+    add("ui/", {"slot", "slot_selected", "selector", "lock", "button", "button_pressed", "panel", "bag10",
+                "bag20", "bag30", "bag40", "energy_frame", "energy_fill", "coin", "clock", "zoom", "close"});
     return names;
 }
 
@@ -287,7 +302,8 @@ class GameArt : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         assets_ = new Assets();
-        report_ = new PixelArtReport(PixelArtLoader::LoadFolder(std::string(FURROW_SOURCE_DIR) + "/assets/art", *assets_));
+        report_ = new PixelArtReport(
+            PixelArtLoader::LoadFolder(std::string(FURROW_SOURCE_DIR) + "/assets/art", *assets_));
     }
     static void TearDownTestSuite() {
         delete assets_;
@@ -310,7 +326,8 @@ TEST_F(GameArt, HasEveryNamedSprite) {
 
 TEST_F(GameArt, TilesAndIconsAreOneCell) {
     for (const auto& [name, sprite] : assets_->sprites.All()) {
-        bool cell = name.rfind("tile/", 0) == 0 || name.rfind("item/", 0) == 0 || name.rfind("ground/", 0) == 0;
+        bool cell =
+            name.rfind("tile/", 0) == 0 || name.rfind("item/", 0) == 0 || name.rfind("ground/", 0) == 0;
         if (!cell) continue;
         EXPECT_EQ(sprite->width, 16) << name;
         EXPECT_EQ(sprite->height, 16) << name;
