@@ -1,0 +1,128 @@
+#include "content/ItemTemplateLoader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/GameContent.hpp"
+#include "items/InventoryItemDescription.hpp"
+#include "items/LMSItems.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Label.hpp"
+#include "platform/MemorySettingsStore.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+namespace furrow {
+namespace {
+
+using nlohmann::json;
+
+class ItemTemplateLoaderTest : public ::testing::Test {
+protected:
+    ItemTemplateLoaderTest() : engine(store, assets), scene(engine, "Items"),
+                               loader(scene, assets, GameContent::Components()),
+                               items(loader, assets, GameContent::Components()) {
+        Sprite hoe;
+        hoe.name = "item/WoddenHoe";
+        assets.sprites.Add(hoe);
+    }
+    void Load(const json& catalogue) {
+        items.Load(catalogue, "items.json", &registry, errors);
+        loader.Finish();
+        errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
+    }
+    std::string AllErrors() const {
+        std::string all;
+        for (const std::string& e : errors) all += e + "\n";
+        return all;
+    }
+
+    MemorySettingsStore store;
+    Assets assets;
+    Engine engine;
+    Scene scene;
+    SceneLoader loader;
+    ItemTemplateLoader items;
+    LMSItems registry;
+    std::vector<std::string> errors;
+};
+
+TEST_F(ItemTemplateLoaderTest, MakesARecordAndAPictureAndFilesTheTemplate) {
+    Load(json::parse(R"({"items": [
+        {"itemName": "WoddenHoe", "category": "tools", "itemType": "Hoe", "maxItemCount": 1,
+         "itemSprite": "item/WoddenHoe", "order": 1, "isSaleable": false, "itemJournalName": "Null",
+         "itemDescription": "A simple wooden hoe."}]})"));
+    EXPECT_EQ(AllErrors(), "");
+    ASSERT_EQ(registry.tools.size(), 1u);
+    GameObject* hoe = registry.InventoryGetItem("WoddenHoe");
+    ASSERT_NE(hoe, nullptr);
+    EXPECT_EQ(scene.FindTemplate("WoddenHoe"), hoe);
+    const auto* record = hoe->GetComponent<InventoryItemDescription>();
+    EXPECT_EQ(record->itemType, "Hoe");
+    EXPECT_EQ(record->maxItemCount, 1);
+    EXPECT_FALSE(record->isSaleable);
+    EXPECT_EQ(record->itemSprite, assets.sprites.Find("item/WoddenHoe"));
+    ASSERT_NE(hoe->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(hoe->GetComponent<SpriteRenderer>()->sprite, record->itemSprite);
+}
+
+TEST_F(ItemTemplateLoaderTest, AnItemWithoutItsPictureStillLoads) {
+    Load(json::parse(R"({"items": [{"itemName": "Cod", "category": "fishes", "itemSprite": "item/Cod"}]})"));
+    EXPECT_EQ(AllErrors(), "");
+    GameObject* cod = registry.InventoryGetItem("Cod");
+    ASSERT_NE(cod, nullptr);
+    EXPECT_EQ(cod->GetComponent<InventoryItemDescription>()->itemSprite, nullptr);
+    EXPECT_EQ(cod->GetComponent<SpriteRenderer>(), nullptr);
+}
+
+TEST_F(ItemTemplateLoaderTest, KeysNamingAComponentClassAddThatComponent) {
+    // A class the game knows gets attached with its fields; one it does not know yet is left out.
+    Load(json::parse(R"({"items": [{"itemName": "Sign", "category": "miscellaneous",
+        "Label": {"text": "hello"}, "NotAComponentYet": {"x": 1}}]})"));
+    EXPECT_EQ(AllErrors(), "");
+    GameObject* sign = registry.InventoryGetItem("Sign");
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(sign->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(sign->GetComponent<Label>()->text, "hello");
+}
+
+TEST_F(ItemTemplateLoaderTest, BrokenEntriesAreReportedAndSkipped) {
+    Load(json::parse(R"({"items": [
+        {"category": "tools"},
+        7,
+        {"itemName": "Rock", "category": "rocks"},
+        {"itemName": "Ore", "category": 3},
+        {"itemName": "Corn", "category": "crops"},
+        {"itemName": "Corn", "category": "miscellaneous"},
+        {"itemName": "Bad", "category": "ores", "maxItemCount": "many"}]})"));
+    EXPECT_EQ(registry.crops.size(), 1u);
+    EXPECT_TRUE(registry.miscellaneous.empty());
+    EXPECT_EQ(registry.ores.size(), 1u);  // a bad field keeps its default and is reported
+    EXPECT_EQ(registry.InventoryGetItem("Bad")->GetComponent<InventoryItemDescription>()->maxItemCount, 999);
+    const std::string all = AllErrors();
+    EXPECT_NE(all.find("item 0 has no \"itemName\""), std::string::npos) << all;
+    EXPECT_NE(all.find("item 1 has no \"itemName\""), std::string::npos) << all;
+    EXPECT_NE(all.find("(Rock) has no known \"category\""), std::string::npos) << all;
+    EXPECT_NE(all.find("(Ore) has no known \"category\""), std::string::npos) << all;
+    EXPECT_NE(all.find("\"Corn\" is listed twice"), std::string::npos) << all;
+    EXPECT_NE(all.find("maxItemCount"), std::string::npos) << all;
+    EXPECT_EQ(errors.size(), 6u) << all;
+}
+
+TEST_F(ItemTemplateLoaderTest, AWrongShapeOrAMissingFileIsReported) {
+    Load(json::parse(R"([1, 2])"));
+    items.LoadFile("/nonexistent/items.json", &registry, errors);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("expected {\"items\": [...]}"), std::string::npos);
+    EXPECT_NE(errors[1].find("cannot read the item catalogue"), std::string::npos);
+}
+
+TEST_F(ItemTemplateLoaderTest, WorksWithoutARegistry) {
+    items.Load(json::parse(R"({"items": [{"itemName": "Corn", "category": "crops"}]})"), "items.json", nullptr,
+               errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_NE(scene.FindTemplate("Corn"), nullptr);
+}
+
+}  // namespace
+}  // namespace furrow

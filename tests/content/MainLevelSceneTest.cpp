@@ -1,0 +1,217 @@
+#include "content/MainLevelScene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "content/GameContent.hpp"
+#include "items/InventoryFullReminder.hpp"
+#include "items/InventoryItemDescription.hpp"
+#include "items/LMSItems.hpp"
+#include "level/LMSSave.hpp"
+#include "level/LevelManagerScript.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/MemorySettingsStore.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/UISystem.hpp"
+#include "player/PlayerScript.hpp"
+
+namespace furrow {
+namespace {
+
+class MainLevelSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        assets_ = new Assets;
+        std::vector<std::string> artProblems;
+        GameContent::LoadAssets(*assets_, artProblems);  // the art's own tests judge its problems
+    }
+    static void TearDownTestSuite() {
+        delete assets_;
+        assets_ = nullptr;
+    }
+
+    MainLevelSceneTest() : engine(store, *assets_) {
+        engine.scenes.Register("Level", MainLevelScene::kBuildIndex, [this](Scene& s) {
+            MainLevelScene::BuildInto(s, GameContent::AssetRoot(), errors);
+        });
+        engine.LoadNow("Level");
+        scene = engine.activeScene();
+        GameObject* manager = scene->FindWithTag("LevelManager");
+        lms = manager ? manager->GetComponent<LevelManagerScript>() : nullptr;
+        items = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    }
+
+    static nlohmann::json Catalogue() {
+        std::ifstream in(GameContent::AssetRoot() + "/data/items.json");
+        return nlohmann::json::parse(in);
+    }
+
+    static Assets* assets_;
+    MemorySettingsStore store;
+    Engine engine;
+    std::vector<std::string> errors;
+    Scene* scene = nullptr;
+    LevelManagerScript* lms = nullptr;
+    LMSItems* items = nullptr;
+};
+
+Assets* MainLevelSceneTest::assets_ = nullptr;
+
+TEST_F(MainLevelSceneTest, BuildsWithoutProblems) {
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+}
+
+TEST_F(MainLevelSceneTest, IsRegisteredAsMainLevelNumberOne) {
+    Engine game(store, *assets_);
+    GameContent::RegisterScenes(game);
+    const SceneManager::Entry* entry = game.scenes.Find(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->name, "MainLevel");
+    EXPECT_EQ(GameContent::FirstScene(game).empty(), false);
+}
+
+TEST_F(MainLevelSceneTest, HoldsTheWellKnownObjects) {
+    ASSERT_NE(lms, nullptr);
+    EXPECT_NE(lms->gameObject().GetComponent<LMSSave>(), nullptr);
+    EXPECT_NE(items, nullptr);
+    GameObject* player = scene->FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->GetComponent<PlayerScript>(), nullptr);
+    EXPECT_GT(player->GetComponent<PlayerScript>()->playerTotalGold, 0);
+    GameObject* message = scene->FindWithTag("InventoryFullReminder");
+    ASSERT_NE(message, nullptr);
+    auto* reminder = message->GetComponent<InventoryFullReminder>();
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_TRUE(reminder->messageTextObject);
+    ASSERT_NE(message->GetComponent<CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(message->GetComponent<CanvasGroup>()->alpha, 0);
+}
+
+TEST_F(MainLevelSceneTest, EveryReferenceOfTheLevelManagerIsSet) {
+    ASSERT_NE(lms, nullptr);
+    EXPECT_TRUE(lms->timeText);
+    EXPECT_TRUE(lms->goldText);
+    EXPECT_TRUE(lms->yearCounter);
+    EXPECT_TRUE(lms->levelScreenObj);
+    EXPECT_TRUE(lms->levelTransitionScreen);
+    EXPECT_TRUE(lms->cricketEffectAudio);
+    ASSERT_TRUE(lms->globalLight);
+    EXPECT_EQ(lms->globalLight->lightType, Light2D::Kind::Global);
+    EXPECT_EQ(lms->globalLight->color, (Color{1, 1, 1, 1}));
+    ASSERT_FALSE(lms->listOfPermanentUIElements.empty());
+    for (const Ref<GameObject>& part : lms->listOfPermanentUIElements) EXPECT_TRUE(part);
+}
+
+// A day from 06:00 to midnight in five-minute steps, about 12 to 15 minutes long, night from 18:00.
+TEST_F(MainLevelSceneTest, TheDayFitsAPhoneSession) {
+    ASSERT_NE(lms, nullptr);
+    ASSERT_EQ(lms->hours.size(), 19u);
+    EXPECT_EQ(lms->hours.front(), "06");
+    EXPECT_EQ(lms->hours[LevelManagerScript::kBedReminderHour], "22");
+    EXPECT_EQ(lms->hours.back(), "24");
+    ASSERT_EQ(lms->minutes.size(), 12u);
+    for (size_t i = 0; i < lms->minutes.size(); ++i) EXPECT_EQ(std::stoi(lms->minutes[i]), int(i) * 5);
+    ASSERT_GE(lms->lightTreshold, 0);
+    EXPECT_EQ(lms->hours.at(size_t(lms->lightTreshold)), "18");
+    EXPECT_LT(lms->currentHour, int(lms->hours.size()) - 1);
+    EXPECT_LT(lms->sunsetHourIndex, int(lms->hours.size()));
+
+    ASSERT_GT(lms->timeSpeed, 0);
+    const double steps = double(lms->hours.size() - 1) * double(lms->minutes.size());
+    const double secondsPerStep = lms->minuteTime / lms->timeSpeed + 1.0 / 60.0;
+    EXPECT_GE(steps * secondsPerStep, 12 * 60);
+    EXPECT_LE(steps * secondsPerStep, 15 * 60);
+}
+
+TEST_F(MainLevelSceneTest, TheNightDarkensSmoothlyFromWhite) {
+    ASSERT_NE(lms, nullptr);
+    const std::vector<Color>& night = lms->nightColour;
+    // The light index moves once per hour from the threshold to the last hour.
+    const size_t nightHours = lms->hours.size() - size_t(lms->lightTreshold);
+    ASSERT_GE(night.size(), nightHours);
+    EXPECT_EQ(night.front(), (Color{1, 1, 1, 1}));
+    for (size_t i = 1; i < night.size(); ++i) {
+        const float before = night[i - 1].r + night[i - 1].g + night[i - 1].b;
+        const float now = night[i].r + night[i].g + night[i].b;
+        EXPECT_LT(now, before) << "colour " << i;
+        EXPECT_LT(before - now, 0.8f) << "colour " << i << " is a jump";
+    }
+    const Color& last = night.back();
+    EXPECT_GT(last.r + last.g + last.b, 0.6f);  // the farm still shows
+}
+
+TEST_F(MainLevelSceneTest, HudIsReadableAndSitsInTheTopCornersOnAPhone) {
+    ASSERT_NE(lms, nullptr);
+    for (const auto& o : scene->objects()) {
+        auto* label = o->GetComponent<Label>();
+        if (!label) continue;
+        EXPECT_GE(label->fontSize, 28) << o->Path();
+        ASSERT_NE(o->GetComponentInParent<Canvas>(), nullptr) << o->Path();
+        EXPECT_FLOAT_EQ(o->GetComponentInParent<Canvas>()->referenceHeight, 720) << o->Path();
+    }
+    for (Screen screen : {Screen{1280, 720}, Screen{1600, 720}, Screen{2400, 1080}}) {
+        const Rect time = UISystem::ScreenRect(lms->timeText->gameObject(), screen);
+        const Rect gold = UISystem::ScreenRect(lms->goldText->gameObject(), screen);
+        const Rect message =
+            UISystem::ScreenRect(*scene->FindWithTag("InventoryFullReminder"), screen);
+        EXPECT_LT(time.xMax, screen.width / 2.0f);
+        EXPECT_GT(gold.xMin, screen.width / 2.0f);
+        EXPECT_LE(gold.xMax, float(screen.width));
+        EXPECT_LT(time.yMax, screen.height / 4.0f);
+        EXPECT_LT(gold.yMax, screen.height / 4.0f);
+        EXPECT_GT(message.yMin, screen.height / 2.0f);
+        EXPECT_LE(message.yMax, float(screen.height));
+        EXPECT_NEAR((message.xMin + message.xMax) / 2, screen.width / 2.0f, 1);
+    }
+}
+
+TEST_F(MainLevelSceneTest, TheFirstFrameShowsTheMorning) {
+    ASSERT_NE(lms, nullptr);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(lms->timeText->text, "06:00");
+    EXPECT_EQ(lms->goldText->text, "500");
+    EXPECT_TRUE(lms->levelScreenObj->activeSelf());
+}
+
+TEST_F(MainLevelSceneTest, EveryCatalogueItemIsATemplateInItsCategoryInFileOrder) {
+    ASSERT_NE(items, nullptr);
+    std::map<std::string, std::vector<std::string>> expected;
+    const nlohmann::json catalogue = Catalogue();
+    for (const auto& item : catalogue["items"]) {
+        const std::string name = item["itemName"];
+        expected[item["category"]].push_back(name);
+        GameObject* found = items->InventoryGetItem(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_TRUE(found->isTemplate());
+        const auto* record = found->GetComponent<InventoryItemDescription>();
+        EXPECT_EQ(record->itemType, item.value("itemType", ""));
+        EXPECT_EQ(record->maxItemCount, item.value("maxItemCount", 999));
+        EXPECT_EQ(record->sellingPrice, item.value("sellingPrice", 0));
+        const bool hasArt = assets_->sprites.Find(item.value("itemSprite", "")) != nullptr;
+        EXPECT_EQ(found->GetComponent<SpriteRenderer>() != nullptr, hasArt) << name;
+        EXPECT_EQ(record->itemSprite != nullptr, hasArt) << name;
+    }
+    const std::map<std::string, const LMSItems::TemplateList*> lists{
+        {"tools", &items->tools}, {"seeds", &items->seeds}, {"crops", &items->crops}, {"ores", &items->ores},
+        {"fruits", &items->fruits}, {"fishes", &items->fishes}, {"miscellaneous", &items->miscellaneous}};
+    for (const auto& [category, list] : lists) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& t : *list) names.push_back(t->name);
+        EXPECT_EQ(names, expected[category]) << category;
+    }
+    EXPECT_TRUE(items->plantedCrops.empty());
+}
+
+TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {
+    GameObject* icon = scene->Find("HUD/GoldPanel/CoinIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<Image>()->sprite, assets_->sprites.Find("ui/coin"));
+}
+
+}  // namespace
+}  // namespace furrow
