@@ -226,10 +226,13 @@ def chilli(stage, state=None):
             c.set(x, y, "w")
     if state == "ripe":
         for x, y in pods:
-            c.set(x, y, "r")
-            c.set(x, y + 1, "r")
-            c.set(x + 1, y + 2, "R")
             c.set(x, y - 1, "G")
+            c.set(x, y, "p")
+            c.set(x + 1, y, "r")
+            c.set(x, y + 1, "r")
+            c.set(x + 1, y + 1, "R")
+            c.set(x, y + 2, "r")
+            c.set(x + 1, y + 3, "R")
     if state == "picked":
         for x, y in pods[1:3]:
             c.set(x, y, "w")
@@ -253,10 +256,17 @@ def cucumber(stage, state=None):
         c.set(10, BASE - 8, "Y")
         c.set(5, BASE - 5, "Y")
     if state == "ripe":
-        for x, y in ((5, BASE - 7), (10, BASE - 4), (11, BASE - 10)):
-            for j in range(4):
-                c.set(x, y + j, "g" if j else "l")
-                c.set(x + 1, y + j, "G")
+        for x, y in ((4, BASE - 8), (10, BASE - 5), (11, BASE - 12)):
+            for j in range(-1, 6):
+                c.set(x - 1, y + j, "F")
+                c.set(x + 2, y + j, "F")
+            c.hline(x, x + 1, y - 1, "F")
+            c.hline(x, x + 1, y + 5, "F")
+            for j in range(5):
+                c.set(x, y + j, "l" if j < 3 else "g")
+                c.set(x + 1, y + j, "g" if j < 3 else "G")
+            c.set(x, y + 1, "y")
+        c.set(7, BASE - 3, "Y")
     if state == "picked":
         c.set(10, BASE - 8, "Y")
         c.set(5, BASE - 5, "Y")

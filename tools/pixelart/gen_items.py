@@ -808,7 +808,7 @@ def build(w):
     w.sprite("item/Stone", chunk("Kmei"))
     w.sprite("item/Coal", chunk("kKm", nuggets=[(5, 7, "m", "e", "K"), (10, 10, "m", "e", "K")], edge="k"))
     w.sprite("item/CopperOre", chunk("Kme", nuggets=nuggets("o", "O", "q")))
-    w.sprite("item/SilverOre", chunk("kKm", nuggets=nuggets("i", "w", "e"), edge="k"))
+    w.sprite("item/SilverOre", chunk("Kme", nuggets=nuggets("w", "w", "Z")))
     w.sprite("item/GoldOre", chunk("Kme", nuggets=nuggets("Y", "A", "u")))
     w.sprite("item/Wood", wood())
     w.sprite("item/WormBait", worm_bait())

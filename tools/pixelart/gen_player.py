@@ -135,15 +135,24 @@ class Frame:
     def part(self, text, x, y):
         self.c.blit(art_keep(text), OX + x, OY + y)
 
-    def arm(self, x0, y0, x1, y1, near=True, hand=True, behind=False):
-        """An arm from the shoulder to the hand, in part coordinates (16-wide drawings)."""
+    def arm(self, x0, y0, x1, y1, near=True, hand=True, behind=False, side=False):
+        """An arm from the shoulder to the hand, in part coordinates (16-wide drawings). A side
+        view arm lies over the body, so it gets a dark edge behind it to stand out."""
         light, mid, dark = SHIRT
         c = self.behind if behind else self.c
         n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        points = []
         for k in range(n + 1):
             x = round(x0 + (x1 - x0) * k / n)
             y = round(y0 + (y1 - y0) * k / n)
-            c.set(OX + x, OY + y, light if k == 0 and near else (mid if near else dark))
+            points.append((x, y))
+        if side:
+            for (x, y) in points[1:]:
+                if (x - 1, y) not in points:
+                    c.set(OX + x - 1, OY + y, "k")
+            c.set(OX + x1 + 1, OY + y1, "k") if (x1 + 1, y1) not in points else None
+        for k, (x, y) in enumerate(points):
+            c.set(OX + x, OY + y, light if (k == 0 or side) and near else (mid if near else dark))
         if hand:
             c.set(OX + x1, OY + y1, "h")
 
@@ -214,9 +223,7 @@ def idle(d, f):
 
 def arms_down(fr, d, dy=0, swing=0):
     if d == "east":
-        fr.arm(7, 12 + dy, 7 + swing, 15 + dy)
-        fr.c.set(OX + 8, OY + 12 + dy, "o")
-        fr.c.set(OX + 8, OY + 13 + dy, "q")
+        fr.arm(7, 12 + dy, 7 + swing, 15 + dy, side=True)
     else:
         fr.arm(3, 12 + dy, 3, 15 + dy - swing, near=True)
         fr.arm(12, 12 + dy, 12, 15 + dy + swing if swing < 0 else 15 + dy - (-swing), near=False)
@@ -232,9 +239,7 @@ def walk(d, f):
         fr.part(TORSO[d], 0, 11 + dy)
         fr.part(HEAD[d], 0, 2 + dy)
         swing = (1, 0, -1, 0)[f]
-        fr.arm(7, 12 + dy, 7 + swing, 15 + dy)
-        fr.c.set(OX + 8, OY + 12 + dy, "o")
-        fr.c.set(OX + 8, OY + 13 + dy, "q")
+        fr.arm(7, 12 + dy, 7 + swing, 15 + dy, side=True)
     else:
         legs = LEGS[(d, "left")] if f in (0, 2) else LEGS[(d, "stand")]
         legs_canvas = art(legs)
@@ -262,13 +267,13 @@ def till(d, f):
         dy = 1 if f == 2 else 0
         if f == 0:
             hoe(fr.behind, 6, 10, 1, 1, [(-1, 0, "e"), (-2, 1, "m"), (-2, 2, "K"), (0, -1, "i")])
-            fr.arm(7, 12, 6, 10)
+            fr.arm(7, 12, 6, 10, side=True)
         elif f == 1:
             hoe(fr.behind, 9, 9, 13, 0, [(1, 0, "e"), (2, 1, "m"), (2, 2, "K"), (1, 1, "m")])
-            fr.arm(7, 12, 9, 9)
+            fr.arm(7, 12, 9, 9, side=True)
         else:
             hoe(fr.front, 10, 14 + dy, 17, 17, [(0, 1, "e"), (0, 2, "m"), (1, 3, "K"), (1, 1, "m")])
-            fr.arm(7, 12 + dy, 10, 14 + dy)
+            fr.arm(7, 12 + dy, 10, 14 + dy, side=True)
     elif d == "south":
         fr.part(LEGS[("south", "stand")], 0, 17)
         dy = (0, 0, 1)[f]
@@ -317,7 +322,7 @@ def sow(d, f):
     seeds = [[], [(0, 0)], [(0, 0), (-1, 2), (1, 3)]][f]
     if d == "east":
         hand = [(8, 16), (11, 15), (12, 16)][f]
-        fr.arm(7, 12 + dy - 1, *hand)
+        fr.arm(7, 12 + dy - 1, *hand, side=True)
         for sx, sy in seeds:
             fr.front.set(OX + hand[0] + 2 + sx, OY + hand[1] + 2 + sy, "t")
     elif d == "south":
@@ -344,7 +349,7 @@ def water(d, f):
         fr.part(TORSO[d], 0, 11)
         fr.part(HEAD[d], 0, 2)
         can(fr.front, 9, 12 + tilt, tilt)
-        fr.arm(7, 12, 9, 13 + tilt)
+        fr.arm(7, 12, 9, 13 + tilt, side=True)
         if f >= 1:
             stream(fr.front, [(16, 15), (17, 16), (17, 17), (18, 18)][: 2 + f])
         if f == 2:
@@ -384,8 +389,7 @@ def harvest(d, f):
     top = 12 + dy - (1 if f == 1 else 0)
     if d == "east":
         hand = [(10, 17), (11, 19), (9, 11)][f]
-        fr.arm(7, top, *hand)
-        fr.c.set(OX + 8, OY + top, "o")
+        fr.arm(7, top, *hand, side=True)
     elif d == "south":
         hands = [((5, 18), (10, 18)), ((6, 20), (9, 20)), ((6, 14), (9, 14))][f]
         fr.arm(3, top, *hands[0])

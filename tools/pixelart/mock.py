@@ -137,9 +137,29 @@ def farm(sprites, out, scale, winter):
     scale_image(img, scale).save(out)
 
 
+def field(sprites, out, scale):
+    """Every crop in every stage on tilled ground, one crop per row."""
+    crops = sorted({n.split("/")[1] for n in sprites if n.startswith("crop/")})
+    stages = ["0", "1", "2", "3", "ripe", "picked", "dead"]
+    img = pxa.Image(len(stages) * 16 + 32, len(crops) * 16 + 32, (0, 0, 0, 255))
+    for y in range(len(crops) + 2):
+        for x in range(len(stages) + 2):
+            img.blit(sprites["tile/soil"][1], x * 16, y * 16)
+    for j, crop in enumerate(crops):
+        for i, stage in enumerate(stages):
+            cx, cy = 16 + i * 16, 16 + j * 16
+            img.blit(sprites["ground/tilled_watered" if i % 2 else "ground/tilled"][1], cx, cy)
+    for j, crop in enumerate(crops):
+        for i, stage in enumerate(stages):
+            p, pix = sprites["crop/%s/%s" % (crop, stage)]
+            cx, cy = 16 + i * 16 + 8, 16 + j * 16 + 8
+            img.blit(pix, int(cx - p.pivot[0]), int(cy - (p.height - p.pivot[1])))
+    scale_image(img, scale).save(out)
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
-    ap.add_argument("what", choices=["repeat", "farm"])
+    ap.add_argument("what", choices=["repeat", "farm", "field"])
     ap.add_argument("-o", "--out", required=True)
     ap.add_argument("--scale", type=int, default=3)
     ap.add_argument("--winter", action="store_true")
@@ -148,6 +168,8 @@ def main(argv):
     sprites = load_all()
     if a.what == "repeat":
         repeat(sprites, a.out, a.scale, a.match)
+    elif a.what == "field":
+        field(sprites, a.out, a.scale)
     else:
         farm(sprites, a.out, a.scale, a.winter)
     print("wrote", a.out)
