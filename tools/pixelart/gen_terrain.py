@@ -364,44 +364,44 @@ def wall_wood():
 
 
 def roof():
+    """Rows of small shingles, staggered by half a shingle, lit on their upper left."""
+    shingle = ["pprr", "prrr", "rrrR", "RRRR"]
     c = Canvas(S, S, "r")
-    for row in range(4):
-        y0 = row * 4
-        off = 0 if row % 2 == 0 else 2
-        for x0 in range(-4, S, 4):
-            x = x0 + off
-            c.wset(x, y0 + 3, "R")
-            c.wset(x + 1, y0 + 3, "R")
-            c.wset(x + 2, y0 + 3, "R")
-            c.wset(x + 3, y0 + 2, "R")
-            c.wset(x, y0, "p")
-            c.wset(x + 1, y0, "p")
+    for y in range(S):
+        off = 0 if (y // 4) % 2 == 0 else 2
+        for x in range(S):
+            c.set(x, y, shingle[y % 4][(x + off) % 4])
     return c
 
 
 def roof_winter():
+    """Snow lies on the roof; the lower lips of the shingle rows show through."""
     c = roof()
-    # Snow lies on every row of shingles; only their lower lips show.
     for y in range(S):
+        off = 0 if (y // 4) % 2 == 0 else 2
         for x in range(S):
             if y % 4 in (0, 1):
-                c.set(x, y, "x" if y % 4 == 0 else ("w" if (x + y) % 5 else "z"))
-            elif y % 4 == 2 and c.get(x, y) == "r" and (x * 3 + y) % 4 == 0:
-                c.set(x, y, "z")
+                c.set(x, y, "w" if y % 4 == 0 else ("x" if (x + off) % 4 else "z"))
+            elif y % 4 == 2:
+                c.set(x, y, "z" if (x + off) % 4 in (0, 1) else c.get(x, y))
     return c
 
 
 def flowerbed():
     c = soil()
-    blooms = [(3, 3, "r"), (8, 2, "Y"), (12, 4, "v"), (2, 8, "Y"), (7, 7, "w"), (12, 9, "r"),
-              (4, 12, "v"), (9, 12, "r"), (13, 13, "Y")]
-    for x, y, col in blooms:
-        c.set(x, y + 1, "G")
-        c.set(x - 1, y + 2, "g")
-        c.set(x + 1, y + 2, "G")
-        c.set(x, y, col)
-        c.set(x - 1, y, {"r": "R", "Y": "O", "v": "P", "w": "i"}[col])
-        c.set(x, y - 1, {"r": "p", "Y": "A", "v": "v", "w": "w"}[col])
+    bloom = {"r": ("R", "r", "p"), "Y": ("u", "Y", "A"), "v": ("P", "v", "w"), "w": ("e", "i", "w")}
+    clumps = [(2, 1, "r"), (9, 2, "Y"), (5, 6, "v"), (12, 7, "r"), (1, 10, "w"), (8, 11, "Y"), (13, 13, "v")]
+    for x, y, col in clumps:
+        dark, mid, light = bloom[col]
+        for dx, dy, ch in ((0, 2, "G"), (1, 2, "g"), (2, 2, "G"), (1, 3, "G"), (-1, 2, "g"), (3, 2, "g")):
+            c.wset(x + dx, y + dy, ch)
+        c.wset(x, y, mid)
+        c.wset(x + 1, y, light)
+        c.wset(x + 2, y, mid)
+        c.wset(x, y + 1, dark)
+        c.wset(x + 1, y + 1, mid)
+        c.wset(x + 2, y + 1, dark)
+        c.wset(x + 1, y - 1, mid)
     return c
 
 
@@ -502,7 +502,7 @@ def build(w):
         "sand": snowy(tiles["sand"], 73, 5),
         "soil": snowy(tiles["soil"], 74), "gravel": snowy(tiles["gravel"], 75), "pier": snowy(tiles["pier"], 76),
         "cliff": cliff_winter(), "cliff_top": cliff_top_winter(), "water": water_winter(),
-        "roof": roof_winter(), "grass": grass_winter(), "grass_flowers": grass_winter(82, flowers=True),
+        "roof": roof_winter(), "flowerbed": snowy(tiles["soil"], 78, 6), "grass": grass_winter(), "grass_flowers": grass_winter(82, flowers=True),
         "shore_n": shore_winter("n"), "shore_s": shore_winter("s"), "shore_e": shore_winter("e"),
         "shore_w": shore_winter("w"),
     }
