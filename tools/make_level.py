@@ -321,6 +321,8 @@ def build_farm(level):
     farm.marker("HouseFront", *door, name="HouseDoor")
     farm.teleport("FarmToHouse", *door, "House", "HouseFromFarm")
     farm.arrival("FarmFromHouse", 17, 6)
+    # The day starts on the lane in front of the house, with the whole farm in view.
+    farm.marker("PlayerStart", 17, 8, name="PlayerStart")
     farm.marker("Well", 15, 6, name="Well")
     farm.marker("SellingCrate", 19, 6, name="SellingCrate")
 
@@ -405,7 +407,6 @@ def build_house(level):
     house.rect(4, 4, 7, 6, "rug")
     house.marker("Bed", 2, 2, name="Bed")
     house.marker("Table", 8, 3, name="Table")
-    house.marker("PlayerStart", 3, 4, name="PlayerStart")
     house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse")
     house.arrival("HouseFromFarm", 6, 6)
     level.area("HouseArea", "HouseArea", house)

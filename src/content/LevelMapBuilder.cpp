@@ -4,6 +4,7 @@
 
 #include "platform/Collider2D.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
 #include "player/CameraBoundsSetter.hpp"
 
@@ -26,6 +27,36 @@ GameObject& Group(Scene& scene, const std::string& name) {
 
 Vector3 CellCentre(Vector2 world) { return {std::floor(world.x) + 0.5f, std::floor(world.y) + 0.5f, 0}; }
 
+// How a marker of the map looks and what it is: its sprite, its tag, and whether it takes its cell.
+struct MarkerLook {
+    std::string sprite;
+    std::string tag = "Untagged";
+    bool solid = false;   // a collider on its cell, so point queries find it
+    bool blocks = false;  // marks its cell on the walkable maps, as a tree or a rock does
+};
+
+const char* const kTreeKinds[] = {"oak", "pine", "birch", "maple", "willow"};
+const char* const kRockGrades[] = {"stone", "stone", "stone", "copper", "copper", "silver", "gold"};
+
+// The look of a marker; markers with no look (arrival points, the start) stay empty objects.
+// Tree and rock places show a grown tree or a rock of a grade until the trees and rocks grow there.
+MarkerLook LookOf(const TiledObject& o, int index) {
+    const std::string& t = o.type;
+    if (t == "Bed") return {"object/bed"};
+    if (t == "Table") return {"object/table"};
+    if (t == "Well") return {"object/well", "Well", true};
+    if (t == "SellingCrate") return {"object/sellingcrate", "SellingCrate", true};
+    if (t == "FishSign") return {"object/fishsign", "FishSign", true};
+    if (t == "Stall") return {"object/stall_" + o.properties.GetString("seller", "trader")};
+    if (t == "BagTable") return {"object/bagtable"};
+    if (t == "FishTrapPlace") return {"fishtrap/spot"};
+    if (t == "TreePlace") return {"tree/" + std::string(kTreeKinds[index % 5]) + "/5", "Untagged", false, true};
+    if (t == "FruitTreePlace")
+        return {"fruittree/" + o.properties.GetString("kind", "apple") + "/plain", "Untagged", false, true};
+    if (t == "RockPlace") return {"rock/" + std::string(kRockGrades[index % 7]) + "/normal", "Untagged", false, true};
+    return {};
+}
+
 }  // namespace
 
 void LevelMapBuilder::RegisterTiles(const TiledMap& map, Assets& assets) {
@@ -47,7 +78,7 @@ void LevelMapBuilder::Build(Scene& scene, const TiledMap& map, const Assets& ass
     BuildTileLayers(scene, map, assets, errors);
     BuildAreas(scene, map);
     BuildTeleports(scene, map);
-    BuildMarkers(scene, map);
+    BuildMarkers(scene, map, assets);
 }
 
 void LevelMapBuilder::BuildTileLayers(Scene& scene, const TiledMap& map, const Assets& assets,
@@ -115,14 +146,32 @@ void LevelMapBuilder::BuildTeleports(Scene& scene, const TiledMap& map) {
     }
 }
 
-void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map) {
+void LevelMapBuilder::Block(Scene& scene, Vector3 position, const Assets& assets) {
+    const Tile* block = assets.tiles.Find("block");
+    for (const char* name : {"Grid/Walkable", "Grid/NPCWalkable"})
+        if (GameObject* o = scene.Find(name))
+            if (auto* map = o->GetComponent<Tilemap>()) map->SetTile(map->WorldToCell(position), block);
+}
+
+void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map, const Assets& assets) {
     GameObject& markers = Group(scene, "Markers");
     const TiledLayer* layer = map.FindLayer("Markers");
     if (!layer) return;
+    int index = 0;
     for (const TiledObject& o : layer->objects) {
         const std::string name = o.name.empty() ? o.type + std::to_string(o.id) : o.name;
         GameObject& m = scene.CreateObject(name, &markers);
         m.localPosition = CellCentre(map.WorldCentre(o));
+        const MarkerLook look = LookOf(o, index++);
+        m.tag = look.tag;
+        if (const Sprite* sprite = look.sprite.empty() ? nullptr : assets.sprites.Find(look.sprite)) {
+            auto& renderer = m.AddComponent<SpriteRenderer>();
+            renderer.sprite = sprite;
+            renderer.sortingLayer = "Objects";
+            renderer.sortingOrder = -int(std::lround(m.localPosition.y * 16));  // nearer the bottom draws on top
+        }
+        if (look.solid) m.AddComponent<BoxCollider2D>();
+        if (look.blocks) Block(scene, m.localPosition, assets);
     }
 }
 

@@ -28,7 +28,9 @@ private:
                                 std::vector<std::string>& errors);
     static void BuildAreas(Scene& scene, const TiledMap& map);
     static void BuildTeleports(Scene& scene, const TiledMap& map);
-    static void BuildMarkers(Scene& scene, const TiledMap& map);
+    // Marks the cell under the position on the walkable and NPC-walkable maps.
+    static void Block(Scene& scene, Vector3 position, const Assets& assets);
+    static void BuildMarkers(Scene& scene, const TiledMap& map, const Assets& assets);
 };
 
 }  // namespace furrow

@@ -92,18 +92,15 @@ TEST_F(WalkingScenario, ATapOnAFarFreeCellWalksThePathAndStopsOnTheCellCentre) {
 
 TEST_F(WalkingScenario, ATapOnACellWithNoRouteTurnsTheMarkerRedAndNothingMoves) {
     Start();
-    // The market shows beside the house, but the two are joined only by teleports.
-    const Camera* camera = Camera::main(*scene);
-    Vector3 elsewhere{};
-    bool found = false;
-    for (int x = -16; x < -10 && !found; ++x)
-        for (int y = -6; y < 6 && !found; ++y) {
-            const Cell c = walkable->WorldToCell(camera->gameObject().Position() + Vector3{float(x), float(y), 0});
-            if (walkable->IsFree(c)) {
-                elsewhere = walkable->GetCellCenterWorld(c);
-                found = true;
-            }
-        }
+    // A free cell walled in on every side: the path search finds no way to it.
+    const Vector3 elsewhere = FreeCellNear(4, 0);
+    const Cell walled = walkable->WorldToCell(elsewhere);
+    const Tile* block = run.engine()->assets().tiles.Find("block");
+    ASSERT_NE(block, nullptr);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) walkable->SetTile(walled + Cell{dx, dy, 0}, block);
+    const bool found = walkable->IsFree(walled);
     ASSERT_TRUE(found);
     const std::string script = At(2, "tap-world " + std::to_string(elsewhere.x) + " " + std::to_string(elsewhere.y)) +
                                At(30, "dump " + run.File("red.json"));
