@@ -1,7 +1,9 @@
 #pragma once
-// The A* core specialised for a tile map's move graph: the same queue order, the same costs and the
-// same route as the graph search, kept in dense per-cell arrays (reused between searches and reset by
-// a generation stamp) instead of hash maps, with the neighbour tests done inline.
+// The A* core specialised for a tile map's move graph. It queues, expands and updates exactly as the
+// graph search over MoveGraph with the Euclidean estimate does, so it returns the very same route, but
+// keeps its state in dense per-cell arrays (reused between searches, reset by a generation stamp)
+// instead of hash maps, reads the map's free cells through a bitmap it fills a row piece at a time,
+// and orders its frontier by 64-bit keys alone.
 #include "platform/Tilemap.hpp"
 #include "toolbox/Path.hpp"
 
@@ -9,7 +11,7 @@ namespace furrow::Toolbox {
 
 class TilemapSearch {
 public:
-    // Whether the map's cells can be numbered by this search (fewer than 2^32 - 1 of them).
+    // Whether the map is small enough for this search to number its cells (about 4 billion).
     static bool Fits(const Tilemap& tilemap);
     // The route of the graph search over MoveGraph(tilemap) with the Euclidean heuristic.
     static CellPath FindPath(const Tilemap& tilemap, Cell start, Cell goal);

@@ -1,0 +1,262 @@
+// Frame time of the window's drawing against the least a frame can cost.
+//
+// The stress scene at 1280×720: a 100×100-cell ground map, 1,000 sprites of 32×32 screen pixels on
+// screen (16-pixel art at zoom 2), four point lights, a night tint and a full HUD. In the same run
+// each case also times one full-screen texture copy and present per frame on the same renderer: the
+// floor, since every pixel must be written at least once. "x_floor" is frame time / floor time.
+//
+// Goal: x_floor at most 4 on the software and the accelerated renderer, and the shipped level at
+// 60 frames per second or better with the software renderer on a 2-core machine.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.hpp"
+#include "frontend/Window.hpp"
+#include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+#include "platform/Label.hpp"
+#include "platform/Light2D.hpp"
+#include "platform/MemorySettingsStore.hpp"
+#include "platform/RectTransform.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Slider.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/Tilemap.hpp"
+
+namespace furrow::Bench {
+namespace {
+
+using Renderer = WindowOptions::Renderer;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kMapCells = 100;
+constexpr int kSprites = 1000;
+constexpr float kZoom2 = kHeight / (2.0f * 32);  // orthographic size for 32 screen pixels per cell
+
+// One atlas of 16×16 pictures: eight tiles and eight sprites, as an art file of the game would be.
+Assets MakeArt() {
+    Assets art;
+    Bitmap atlas;
+    atlas.name = "stress";
+    atlas.width = 128;
+    atlas.height = 32;
+    atlas.pixels.resize(size_t(atlas.width) * size_t(atlas.height));
+    for (int y = 0; y < atlas.height; ++y)
+        for (int x = 0; x < atlas.width; ++x) {
+            const int picture = x / 16, px = x % 16, py = y % 16;
+            const uint32_t hue = uint32_t(picture * 37 + (y / 16) * 90);
+            uint32_t p = (0x40u + hue % 160) << 24 | (0x90u - hue % 80) << 16 | (0x30u + (px ^ py) * 4) << 8 | 0xFF;
+            // The sprites (second row) are round, with clear corners, like most game art.
+            if (y >= 16 && (px - 7.5f) * (px - 7.5f) + (py - 7.5f) * (py - 7.5f) > 60) p = 0;
+            atlas.Set(x, y, p);
+        }
+    const Bitmap& bitmap = art.bitmaps.Add(atlas);
+    for (int i = 0; i < 16; ++i) {
+        Sprite s;
+        s.name = "stress/" + std::to_string(i);
+        s.bitmap = &bitmap;
+        s.x = (i % 8) * 16;
+        s.y = (i / 8) * 16;
+        s.width = s.height = 16;
+        const Sprite& stored = art.sprites.Add(s);
+        if (i < 8) art.tiles.Add(Tile{s.name, &stored, {}});
+    }
+    return art;
+}
+
+const Assets& Art() {
+    static const Assets art = MakeArt();
+    return art;
+}
+
+GameObject& Control(Scene& scene, GameObject& parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject& o = scene.CreateObject("Control", &parent);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return o;
+}
+
+void AddLabel(GameObject& o, const std::string& text, float size) {
+    auto& l = o.AddComponent<Label>();
+    l.text = text;
+    l.fontSize = size;
+}
+
+// The level's HUD: clock, day, gold, energy bar, an eight-slot inventory with counts, buttons, a slider.
+void AddHud(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    AddLabel(Control(scene, canvas, {0, 0}, {140, 36}, {240, 48}), "Day 12  Monsoon", 28);
+    AddLabel(Control(scene, canvas, {0.5f, 0}, {0, 36}, {200, 48}), "18:35", 36);
+    AddLabel(Control(scene, canvas, {1, 0}, {-140, 36}, {240, 48}), "12,450 gold", 28);
+    GameObject& bar = Control(scene, canvas, {0, 0}, {170, 90}, {300, 28});
+    bar.AddComponent<Image>().color = {0.1f, 0.08f, 0.06f, 0.8f};
+    auto& fill = Control(scene, bar, {0.5f, 0.5f}, {}, {292, 20}).AddComponent<Image>();
+    fill.color = {0.9f, 0.7f, 0.2f, 1};
+    fill.fillMethod = Image::Fill::Horizontal;
+    fill.fillAmount = 0.7f;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& slot = Control(scene, canvas, {0.5f, 1}, {float(i - 4) * 72 + 36, -52}, {64, 64});
+        slot.AddComponent<Image>().color = {0.2f, 0.15f, 0.1f, 0.85f};
+        Control(scene, slot, {0.5f, 0.5f}, {}, {48, 48}).AddComponent<Image>().sprite =
+            Art().sprites.Find("stress/" + std::to_string(8 + i));
+        AddLabel(Control(scene, slot, {1, 1}, {-14, -12}, {40, 24}), std::to_string(i * 7 + 3), 20);
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = Control(scene, canvas, {1, 1}, {-70, -60 - 84.0f * float(i)}, {110, 72});
+        b.AddComponent<Image>().color = {0.85f, 0.72f, 0.5f, 1};
+        b.AddComponent<Button>();
+        AddLabel(Control(scene, b, {0.5f, 0.5f}, {}, {110, 72}), i == 0 ? "Menu" : i == 1 ? "Bag" : "Zoom", 24);
+    }
+    Control(scene, canvas, {0, 1}, {190, -40}, {300, 24}).AddComponent<Slider>().value = 0.4f;
+}
+
+void BuildStress(Scene& scene) {
+    const Assets& art = Art();
+    GameObject& ground = scene.CreateObject("Ground");
+    auto& map = ground.AddComponent<Tilemap>();
+    map.origin = {-kMapCells / 2.0f, -kMapCells / 2.0f, 0};
+    for (int y = 0; y < kMapCells; ++y)
+        for (int x = 0; x < kMapCells; ++x)
+            map.SetTile({x, y, 0}, art.tiles.Find("stress/" + std::to_string((x * 3 + y * 5) % 8)));
+    // 1,000 sprites spread over the view (40 × 22.5 cells at zoom 2), in three layers.
+    const char* layers[] = {"Objects", "Player", "Effects"};
+    for (int i = 0; i < kSprites; ++i) {
+        GameObject& o = scene.CreateObject("Sprite");
+        o.localPosition = {float((i * 37) % 390) / 10.0f - 19.5f, float((i * 53) % 215) / 10.0f - 10.75f, 0};
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = art.sprites.Find("stress/" + std::to_string(8 + i % 8));
+        r.sortingLayer = layers[i % 3];
+        r.sortingOrder = i % 5;
+    }
+    GameObject& global = scene.CreateObject("Night");
+    auto& night = global.AddComponent<Light2D>();
+    night.lightType = Light2D::Kind::Global;
+    night.color = {0.35f, 0.4f, 0.65f, 1};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& o = scene.CreateObject("Torch");
+        o.localPosition = {float(i) * 9 - 13.5f, float(i % 2) * 8 - 4, 0};
+        auto& l = o.AddComponent<Light2D>();
+        l.color = {1, 0.75f, 0.4f, 1};
+        l.intensity = 0.6f;
+        l.pointLightOuterRadius = 3;
+    }
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<Camera>().orthographicSize = kZoom2;
+    AddHud(scene);
+}
+
+bool HaveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// A window (or off-screen surface) and an engine showing one scene.
+struct Rig {
+    MemorySettingsStore settings;
+    Assets assets;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Window> window;
+    std::string error;
+
+    bool Open(Renderer renderer, bool headless) {
+        WindowOptions options;
+        options.headless = headless;
+        options.renderer = renderer;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.sound = false;
+        options.vsync = false;
+        window = Window::Open(options, error);
+        return window != nullptr;
+    }
+};
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// Frames of the scene against floor frames, in the same run.
+void Measure(benchmark::State& state, Rig& rig) {
+    for (int i = 0; i < 10; ++i) rig.window->Draw(*rig.engine);  // fills the caches
+    const auto start = Clock::now();
+    for (auto _ : state) rig.window->Draw(*rig.engine);
+    const double frame = Seconds(start) / double(state.iterations());
+    for (int i = 0; i < 10; ++i) rig.window->DrawCopyFrame();
+    const auto floorStart = Clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) rig.window->DrawCopyFrame();
+    const double floor = Seconds(floorStart) / double(state.iterations());
+    state.counters["fps"] = 1.0 / frame;
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = frame / floor;
+    state.SetLabel(rig.window->RendererName());
+}
+
+void StressFrame(benchmark::State& state, Renderer renderer, bool headless) {
+    if (!headless && !HaveDisplay()) {
+        state.SkipWithError("no display: run under xvfb-run for the windowed renderers");
+        return;
+    }
+    Rig rig;
+    if (!rig.Open(renderer, headless)) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    rig.engine = std::make_unique<Engine>(rig.settings, Art());
+    rig.engine->scenes.Register("Stress", 0, BuildStress);
+    rig.engine->LoadNow("Stress");
+    Measure(state, rig);
+}
+
+// The game's own level, simulated and drawn at 60 steps per second.
+void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
+    if (!headless && !HaveDisplay()) {
+        state.SkipWithError("no display: run under xvfb-run for the windowed renderers");
+        return;
+    }
+    Rig rig;
+    std::vector<std::string> problems;
+    if (!GameContent::LoadAssets(rig.assets, problems) || !rig.Open(renderer, headless)) {
+        state.SkipWithError(problems.empty() ? rig.error.c_str() : problems.front().c_str());
+        return;
+    }
+    rig.engine = std::make_unique<Engine>(rig.settings, rig.assets);
+    GameContent::RegisterScenes(*rig.engine);
+    const std::string first = GameContent::FirstScene(*rig.engine);
+    if (first.empty() || !rig.engine->LoadNow(first)) {
+        state.SkipWithError("the game has no scene to load");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) rig.engine->Frame(1.0f / 60);
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        rig.engine->Frame(1.0f / 60);
+        rig.engine->input.NextFrame();
+        rig.window->Draw(*rig.engine);
+    }
+    const double frame = Seconds(start) / double(state.iterations());
+    state.counters["fps"] = 1.0 / frame;
+    state.counters["frame_ms"] = frame * 1e3;
+    state.SetLabel(rig.window->RendererName() + " " + first);
+}
+
+BENCHMARK_CAPTURE(StressFrame, software_offscreen, Renderer::Software, true)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, sdl_software_offscreen, Renderer::SdlSoftware, true)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(ShippedLevel, software_window, Renderer::Software, false)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+}  // namespace
+}  // namespace furrow::Bench
+
+BENCHMARK_MAIN();
