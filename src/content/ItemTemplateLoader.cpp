@@ -43,10 +43,12 @@ std::string StringOr(const json& object, const char* key) {
 
 }  // namespace
 
-ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets, const ComponentRegistry& registry)
+ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets,
+                                       const ComponentRegistry& registry)
     : loader_(loader), assets_(assets), registry_(registry) {}
 
-void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items, std::vector<std::string>& errors) {
+void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
+                                  std::vector<std::string>& errors) {
     std::ifstream in(path);
     if (!in) return errors.push_back(path + ": cannot read the item catalogue");
     std::stringstream text;
@@ -106,7 +108,8 @@ json ItemTemplateLoader::TemplateFor(const json& item) const {
     const bool hasPicture = !sprite.empty() && assets_.sprites.Find(sprite);
     if (!hasPicture) record.erase("itemSprite");
     components.insert(components.begin(), record);
-    if (hasPicture) components.insert(components.begin() + 1, json{{"type", "SpriteRenderer"}, {"sprite", sprite}});
+    if (hasPicture)
+        components.insert(components.begin() + 1, json{{"type", "SpriteRenderer"}, {"sprite", sprite}});
     return {{"name", StringOr(item, "itemName")}, {"components", components}};
 }
 

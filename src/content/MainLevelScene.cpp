@@ -28,7 +28,9 @@ constexpr const char* kCoinIconPath = "HUD/GoldPanel/CoinIcon";
 
 }  // namespace
 
-std::span<const MainLevelScene::Step> MainLevelScene::Steps() { return kSteps; }
+std::span<const MainLevelScene::Step> MainLevelScene::Steps() {
+    return kSteps;
+}
 
 void MainLevelScene::BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors) {
     SceneLoader loader(scene, scene.engine().assets(), GameContent::Components());
@@ -46,7 +48,9 @@ void MainLevelScene::Register(Engine& engine) {
     });
 }
 
-void MainLevelScene::LoadLayout(Build& build) { build.loader.AddFile(build.assetRoot + "/scenes/mainlevel.json"); }
+void MainLevelScene::LoadLayout(Build& build) {
+    build.loader.AddFile(build.assetRoot + "/scenes/mainlevel.json");
+}
 
 void MainLevelScene::LoadLevelMap(Build& build) {
     std::string error;
@@ -60,7 +64,8 @@ void MainLevelScene::LoadLevelMap(Build& build) {
 void MainLevelScene::LoadItemTemplates(Build& build) {
     GameObject* manager = build.scene.FindWithTag("LevelManager");
     LMSItems* registry = manager ? manager->GetComponent<LMSItems>() : nullptr;
-    if (!registry) build.errors.push_back("no object tagged \"LevelManager\" with LMSItems; items are not registered");
+    if (!registry)
+        build.errors.push_back("no object tagged \"LevelManager\" with LMSItems; items are not registered");
     ItemTemplateLoader items(build.loader, build.scene.engine().assets(), GameContent::Components());
     items.LoadFile(build.assetRoot + "/data/items.json", registry, build.errors);
 }

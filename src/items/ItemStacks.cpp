@@ -18,7 +18,8 @@ bool ItemStacks::CanJoin(const InventoryItemDescription& stack, const std::strin
 
 std::optional<size_t> ItemStacks::StackToJoin(const List& list, const std::string& itemName) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (const InventoryItemDescription* stack = StackAt(list, i); stack && CanJoin(*stack, itemName)) return i;
+        if (const InventoryItemDescription* stack = StackAt(list, i); stack && CanJoin(*stack, itemName))
+            return i;
     return std::nullopt;
 }
 
@@ -33,7 +34,8 @@ int ItemStacks::Room(const List& list, const std::string& itemName, int emptyEnt
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) {
             room += emptyEntryRoom;
-        } else if (const InventoryItemDescription* stack = StackAt(list, i); stack && CanJoin(*stack, itemName)) {
+        } else if (const InventoryItemDescription* stack = StackAt(list, i);
+                   stack && CanJoin(*stack, itemName)) {
             room += stack->maxItemCount - stack->itemCount;
         }
     }

@@ -44,7 +44,8 @@ void LMSItems::Fields(FieldVisitor& v) {
 }
 
 GameObject* LMSItems::InventoryGetItem(const std::string& name) const {
-    const std::array<const TemplateList*, 7> searchOrder{&tools, &seeds, &crops, &ores, &fruits, &fishes, &miscellaneous};
+    const std::array<const TemplateList*, 7> searchOrder{&tools,  &seeds,  &crops,        &ores,
+                                                         &fruits, &fishes, &miscellaneous};
     for (const TemplateList* list : searchOrder)
         for (const Ref<GameObject>& entry : *list) {
             GameObject* object = entry.Get();

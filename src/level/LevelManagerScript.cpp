@@ -41,11 +41,15 @@ const std::string& EntryOr(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < int(list.size()) ? list[size_t(index)] : kMissing;
 }
 
-int LastIndex(const auto& list) { return int(list.size()) - 1; }
+int LastIndex(const auto& list) {
+    return int(list.size()) - 1;
+}
 
 }  // namespace
 
-std::span<const LevelManagerScript::LoadStep> LevelManagerScript::LoadSequence() { return kLoadSequence; }
+std::span<const LevelManagerScript::LoadStep> LevelManagerScript::LoadSequence() {
+    return kLoadSequence;
+}
 
 void LevelManagerScript::Fields(FieldVisitor& v) {
     v("weatherLMS", weatherLMS);
@@ -117,7 +121,8 @@ void LevelManagerScript::Operations(OperationList& ops) {
     ops("SetWeatherVariable", this, &LevelManagerScript::SetWeatherVariable);
     ops("SetWeather", this, &LevelManagerScript::SetWeather);
     ops("CheckAndPlayParticleEffects", this, &LevelManagerScript::CheckAndPlayParticleEffects);
-    ops("CheckIfWeatherParticleEffectsCanBePlayed", this, &LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed);
+    ops("CheckIfWeatherParticleEffectsCanBePlayed", this,
+        &LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed);
 }
 
 void LevelManagerScript::Awake() {
@@ -217,10 +222,13 @@ void LevelManagerScript::ShowBedReminder() {
         reminder->ResetOnCounter(std::string(kBedReminderText), kMessageSeconds);
 }
 
-void LevelManagerScript::ResetMinuteCounter() { minuteCounter = minuteTime; }
+void LevelManagerScript::ResetMinuteCounter() {
+    minuteCounter = minuteTime;
+}
 
 void LevelManagerScript::SetTimeText() {
-    if (Label* text = timeText.Get()) text->text = EntryOr(hours, currentHour) + ":" + EntryOr(minutes, currentMinute);
+    if (Label* text = timeText.Get())
+        text->text = EntryOr(hours, currentHour) + ":" + EntryOr(minutes, currentMinute);
 }
 
 void LevelManagerScript::SetGold() {
@@ -243,8 +251,14 @@ void LevelManagerScript::ShowAll(std::vector<Ref<GameObject>>& objects, bool sho
         if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void LevelManagerScript::ActivatePermanentUI() { ShowAll(listOfPermanentUIElements, true); }
-void LevelManagerScript::DeactivatePermanentUI() { ShowAll(listOfPermanentUIElements, false); }
-void LevelManagerScript::DeactivateOptionalUI() { ShowAll(listOfOptionalUIElements, false); }
+void LevelManagerScript::ActivatePermanentUI() {
+    ShowAll(listOfPermanentUIElements, true);
+}
+void LevelManagerScript::DeactivatePermanentUI() {
+    ShowAll(listOfPermanentUIElements, false);
+}
+void LevelManagerScript::DeactivateOptionalUI() {
+    ShowAll(listOfOptionalUIElements, false);
+}
 
 }  // namespace furrow

@@ -19,9 +19,11 @@ using nlohmann::json;
 
 class ItemTemplateLoaderTest : public ::testing::Test {
 protected:
-    ItemTemplateLoaderTest() : engine(store, assets), scene(engine, "Items"),
-                               loader(scene, assets, GameContent::Components()),
-                               items(loader, assets, GameContent::Components()) {
+    ItemTemplateLoaderTest()
+        : engine(store, assets),
+          scene(engine, "Items"),
+          loader(scene, assets, GameContent::Components()),
+          items(loader, assets, GameContent::Components()) {
         Sprite hoe;
         hoe.name = "item/WoddenHoe";
         assets.sprites.Add(hoe);
@@ -118,8 +120,8 @@ TEST_F(ItemTemplateLoaderTest, AWrongShapeOrAMissingFileIsReported) {
 }
 
 TEST_F(ItemTemplateLoaderTest, WorksWithoutARegistry) {
-    items.Load(json::parse(R"({"items": [{"itemName": "Corn", "category": "crops"}]})"), "items.json", nullptr,
-               errors);
+    items.Load(json::parse(R"({"items": [{"itemName": "Corn", "category": "crops"}]})"), "items.json",
+               nullptr, errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_NE(scene.FindTemplate("Corn"), nullptr);
 }

@@ -157,8 +157,7 @@ TEST_F(MainLevelSceneTest, HudIsReadableAndSitsInTheTopCornersOnAPhone) {
     for (Screen screen : {Screen{1280, 720}, Screen{1600, 720}, Screen{2400, 1080}}) {
         const Rect time = UISystem::ScreenRect(lms->timeText->gameObject(), screen);
         const Rect gold = UISystem::ScreenRect(lms->goldText->gameObject(), screen);
-        const Rect message =
-            UISystem::ScreenRect(*scene->FindWithTag("InventoryFullReminder"), screen);
+        const Rect message = UISystem::ScreenRect(*scene->FindWithTag("InventoryFullReminder"), screen);
         EXPECT_LT(time.xMax, screen.width / 2.0f);
         EXPECT_GT(gold.xMin, screen.width / 2.0f);
         EXPECT_LE(gold.xMax, float(screen.width));
@@ -197,8 +196,13 @@ TEST_F(MainLevelSceneTest, EveryCatalogueItemIsATemplateInItsCategoryInFileOrder
         EXPECT_EQ(record->itemSprite != nullptr, hasArt) << name;
     }
     const std::map<std::string, const LMSItems::TemplateList*> lists{
-        {"tools", &items->tools}, {"seeds", &items->seeds}, {"crops", &items->crops}, {"ores", &items->ores},
-        {"fruits", &items->fruits}, {"fishes", &items->fishes}, {"miscellaneous", &items->miscellaneous}};
+        {"tools", &items->tools},
+        {"seeds", &items->seeds},
+        {"crops", &items->crops},
+        {"ores", &items->ores},
+        {"fruits", &items->fruits},
+        {"fishes", &items->fishes},
+        {"miscellaneous", &items->miscellaneous}};
     for (const auto& [category, list] : lists) {
         std::vector<std::string> names;
         for (const Ref<GameObject>& t : *list) names.push_back(t->name);

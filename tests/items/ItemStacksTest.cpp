@@ -99,8 +99,8 @@ TEST_F(ItemStacksTest, TakingTheLastUnitsEmptiesTheEntryAndKeepsEveryPosition) {
     EXPECT_EQ(Count(list, 0), 1);
     EXPECT_EQ(Count(list, 2), 2);
     EXPECT_EQ(ItemStacks::FirstEmpty(list), 1u);
-    EXPECT_EQ(ItemStacks::TakeUnits(list, 1, 1), 0);   // nothing there
-    EXPECT_EQ(ItemStacks::TakeUnits(list, 9, 1), 0);   // past the end
+    EXPECT_EQ(ItemStacks::TakeUnits(list, 1, 1), 0);  // nothing there
+    EXPECT_EQ(ItemStacks::TakeUnits(list, 9, 1), 0);  // past the end
 }
 
 TEST_F(ItemStacksTest, AnEntryWhoseObjectIsGoneReadsAsEmpty) {

@@ -37,7 +37,7 @@ TEST_F(LMSItemsTest, SearchesTheListsInTheirFixedOrder) {
     EXPECT_EQ(items.InventoryGetItem("Twin"), &inSeeds);
 
     const std::vector<LMSItems::TemplateList LMSItems::*> order{
-        &LMSItems::tools, &LMSItems::seeds, &LMSItems::crops, &LMSItems::ores,
+        &LMSItems::tools,  &LMSItems::seeds,  &LMSItems::crops,        &LMSItems::ores,
         &LMSItems::fruits, &LMSItems::fishes, &LMSItems::miscellaneous};
     for (size_t later = 1; later < order.size(); ++later) {
         LMSItems registry;

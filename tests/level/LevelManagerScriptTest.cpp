@@ -52,7 +52,9 @@ struct ClockCase {
     int frames;
     int hour, minute, minutesPassed;
 };
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClockCases : public LevelFixture, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -70,19 +72,20 @@ TEST_P(ClockCases, AdvanceAsCounted) {
     EXPECT_EQ(TimeText(), "H" + std::to_string(c.hour) + ":M" + std::to_string(c.minute));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clock, ClockCases,
-    ::testing::Values(
-        // A step every five ticks: two steps in ten.
-        ClockCase{"FiveTicksAStep", 12, 1, 10, 0, 2, 2},
-        // With no counter to run down, every tick is a step.
-        ClockCase{"ZeroMinuteTimeStepsEveryTick", 12, 0, 5, 0, 5, 5},
-        // The twelfth step rolls the hour over and is not counted as a minute.
-        ClockCase{"RollOverIsNotAMinute", 12, 0, 12, 1, 0, 11},
-        ClockCase{"RollOverThenMinutesAgain", 12, 0, 14, 1, 2, 13},
-        // One minute entry: every step is a roll-over and no minute is ever counted.
-        ClockCase{"OneMinuteEntryEveryStepIsAnHour", 1, 0, 3, 3, 0, 0}),
-    [](const ::testing::TestParamInfo<ClockCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clock, ClockCases,
+                         ::testing::Values(
+                             // A step every five ticks: two steps in ten.
+                             ClockCase{"FiveTicksAStep", 12, 1, 10, 0, 2, 2},
+                             // With no counter to run down, every tick is a step.
+                             ClockCase{"ZeroMinuteTimeStepsEveryTick", 12, 0, 5, 0, 5, 5},
+                             // The twelfth step rolls the hour over and is not counted as a minute.
+                             ClockCase{"RollOverIsNotAMinute", 12, 0, 12, 1, 0, 11},
+                             ClockCase{"RollOverThenMinutesAgain", 12, 0, 14, 1, 2, 13},
+                             // One minute entry: every step is a roll-over and no minute is ever counted.
+                             ClockCase{"OneMinuteEntryEveryStepIsAnHour", 1, 0, 3, 3, 0, 0}),
+                         [](const ::testing::TestParamInfo<ClockCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(LevelManagerScriptTest, PauseHoldsTheClockAndTheFadeWhereTheyAre) {
     Load();
@@ -138,12 +141,10 @@ TEST_F(LevelManagerScriptTest, NightLightFollowsTheColoursFromTheHourAfterTheThr
         Color light;
     };
     const std::vector<Row> expected{
-        {1, 0, 0, day},
-        {2, 1, 1, day},       // night begins: crickets, torches' index moves, the light waits
-        {3, 2, 1, night[2]},  // the light follows from the next hour
-        {4, 2, 1, night[2]},  // the index stays on the last colour
-        {5, 2, 1, night[2]},
-        {6, 2, 2, night[2]},  // the last hour: the day ends with the crickets again
+        {1, 0, 0, day},      {2, 1, 1, day},  // night begins: crickets, torches' index moves, the light waits
+        {3, 2, 1, night[2]},                  // the light follows from the next hour
+        {4, 2, 1, night[2]},                  // the index stays on the last colour
+        {5, 2, 1, night[2]}, {6, 2, 2, night[2]},  // the last hour: the day ends with the crickets again
     };
     for (const Row& row : expected) {
         Frames(1);
@@ -197,7 +198,8 @@ TEST_F(LevelManagerScriptTest, TheLastHourEndsTheDayAndNoStepFollows) {
 
 TEST_F(LevelManagerScriptTest, GoldShowsWithThousandsSeparators) {
     Load();
-    for (const auto& [gold, text] : std::vector<std::pair<int, std::string>>{{1234567, "1,234,567"}, {0, "0"}}) {
+    for (const auto& [gold, text] :
+         std::vector<std::pair<int, std::string>>{{1234567, "1,234,567"}, {0, "0"}}) {
         player->playerTotalGold = gold;
         Frames(1);
         EXPECT_EQ(lms->goldText->text, text);
@@ -256,9 +258,10 @@ TEST_F(LevelManagerScriptTest, ResetMinuteCounterReloadsTheCounter) {
 // The load sequence restores the calendar, takes the calendar step, then loads the world.
 TEST(LevelManagerLoadSequence, CallsTheLoadersInOrderOnTheirComponents) {
     const std::vector<std::string> expected{
-        "SetDayTimeAndYear", "SetWeatherVariable", "SetWeather", "SetQuarryRocks", "SetStorageBoxes",
-        "SetTorch", "SetTilledGround", "SetCropObjects", "SetCraftingEquipment", "GetPlayerInventory",
-        "GetSoldItems", "GetPlayerTotalGold", "SetFarmTrees", "GetFishTraps"};
+        "SetDayTimeAndYear",    "SetWeatherVariable", "SetWeather",      "SetQuarryRocks",
+        "SetStorageBoxes",      "SetTorch",           "SetTilledGround", "SetCropObjects",
+        "SetCraftingEquipment", "GetPlayerInventory", "GetSoldItems",    "GetPlayerTotalGold",
+        "SetFarmTrees",         "GetFishTraps"};
     std::vector<std::string> names;
     LMSSave save;
     LevelManagerScript manager;

@@ -42,11 +42,12 @@ long FramesPerStep(float minuteTime, float timeSpeed) {
 
 Day ReadDay(ScenarioRun& run) {
     EXPECT_TRUE(run.Play("MainLevel", "", 0));
-    const auto* lms = run.engine()->activeScene()->FindWithTag("LevelManager")->GetComponent<LevelManagerScript>();
+    const auto* lms =
+        run.engine()->activeScene()->FindWithTag("LevelManager")->GetComponent<LevelManagerScript>();
     EXPECT_EQ(lms->currentHour, 0);
     EXPECT_EQ(lms->currentMinute, 0);
-    return {lms->hours, lms->minutes, lms->nightColour, lms->lightTreshold, lms->currentLightIndex,
-            FramesPerStep(lms->minuteTime, lms->timeSpeed)};
+    return {lms->hours,         lms->minutes,           lms->nightColour,
+            lms->lightTreshold, lms->currentLightIndex, FramesPerStep(lms->minuteTime, lms->timeSpeed)};
 }
 
 // One day is played once for the whole suite; every test reads its dumps.
@@ -60,7 +61,8 @@ protected:
         ASSERT_EQ(day.hours.size(), 19u);
         // Dumps just before and at the first steps, before and at every hour roll-over, and long
         // after the day has ended. Frame numbers count frames run; the script counts from 0.
-        std::vector<long> at{1, day.StepFrame(1) - 1, day.StepFrame(1), day.StepFrame(2) - 1, day.StepFrame(2)};
+        std::vector<long> at{1, day.StepFrame(1) - 1, day.StepFrame(1), day.StepFrame(2) - 1,
+                             day.StepFrame(2)};
         for (int h = 1; h <= day.lastHour(); ++h) {
             at.push_back(day.HourFrame(h) - 1);
             at.push_back(day.HourFrame(h));
@@ -77,7 +79,9 @@ protected:
         delete run;
     }
     static std::string DumpFile(long frame) { return run->File("dump-" + std::to_string(frame) + ".json"); }
-    void SetUp() override { ASSERT_EQ(dumps->size(), 2 * size_t(day.lastHour()) + 6) << "the day was not played"; }
+    void SetUp() override {
+        ASSERT_EQ(dumps->size(), 2 * size_t(day.lastHour()) + 6) << "the day was not played";
+    }
 
     // What the clock shows after `frame` frames, by counting steps.
     static void ExpectClockAt(long frame) {
@@ -101,7 +105,8 @@ protected:
     static void ExpectLight(const json& dump, int hour) {
         const int moves = hour >= day.lightTreshold ? hour - day.lightTreshold + 1 : 0;
         const int index = std::min(day.startLightIndex + moves, int(day.night.size()) - 1);
-        EXPECT_EQ(ScenarioRun::Fields(dump, "LevelManager", "LevelManagerScript")["currentLightIndex"], index);
+        EXPECT_EQ(ScenarioRun::Fields(dump, "LevelManager", "LevelManagerScript")["currentLightIndex"],
+                  index);
         const Color want = hour > day.lightTreshold ? day.night[size_t(index)] : Color{1, 1, 1, 1};
         const json& light = ScenarioRun::Fields(dump, "GlobalLight", "Light2D")["color"];
         ASSERT_EQ(light.size(), 4u);
@@ -128,8 +133,12 @@ std::map<long, json>* DayClockScenario::dumps = nullptr;
 TEST_F(DayClockScenario, TheClockAdvancesStepByStepAndHourByHour) {
     for (const auto& entry : *dumps) ExpectClockAt(entry.first);
     // Each step lands on its counted frame, not a frame earlier.
-    EXPECT_EQ(ScenarioRun::Fields(dumps->at(day.StepFrame(1) - 1), "LevelManager", "LevelManagerScript")["currentMinute"], 0);
-    EXPECT_EQ(ScenarioRun::Fields(dumps->at(day.StepFrame(1)), "LevelManager", "LevelManagerScript")["currentMinute"], 1);
+    EXPECT_EQ(ScenarioRun::Fields(dumps->at(day.StepFrame(1) - 1), "LevelManager",
+                                  "LevelManagerScript")["currentMinute"],
+              0);
+    EXPECT_EQ(ScenarioRun::Fields(dumps->at(day.StepFrame(1)), "LevelManager",
+                                  "LevelManagerScript")["currentMinute"],
+              1);
 }
 
 TEST_F(DayClockScenario, TheDayStartScreenHasFadedByTheFirstStep) {
@@ -149,8 +158,8 @@ TEST_F(DayClockScenario, TheBedReminderShowsOnTheStepIntoHourSixteenOnly) {
 }
 
 TEST_F(DayClockScenario, TheLastHourEndsTheDayAndNoStepFollows) {
-    const json& atMidnight = ScenarioRun::Fields(dumps->at(day.HourFrame(day.lastHour())), "LevelManager",
-                                                 "LevelManagerScript");
+    const json& atMidnight =
+        ScenarioRun::Fields(dumps->at(day.HourFrame(day.lastHour())), "LevelManager", "LevelManagerScript");
     const json& later = ScenarioRun::Fields(dumps->at(endFrame), "LevelManager", "LevelManagerScript");
     EXPECT_TRUE(atMidnight["hasEndedDay"].get<bool>());
     EXPECT_EQ(later["currentHour"], day.lastHour());

@@ -27,7 +27,8 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     ScenarioRun() {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "furrow-scenario-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::path(::testing::TempDir()) / "furrow-scenario-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a directory from " << pattern;
         dir_ = pattern;
         std::vector<std::string> problems;
