@@ -32,19 +32,20 @@ int Runner::RunInWindow() {
     while (!engine_->scenes.quitRequested()) {
         if (limited && long(engine_->time.frameCount) >= options_.frames) break;
         if (options_.headless) {
+            Step();  // off-screen, only the frame that is saved gets drawn
+            continue;
+        }
+        if (!window->PollEvents(*engine_)) break;
+        const auto now = Clock::now();
+        owed = std::min(owed + std::chrono::duration<double>(now - last).count(), kStep * kMaxCatchUp);
+        last = now;
+        for (; owed >= kStep; owed -= kStep) {
             Step();
-        } else {
-            if (!window->PollEvents(*engine_)) break;
-            const auto now = Clock::now();
-            owed = std::min(owed + std::chrono::duration<double>(now - last).count(), kStep * kMaxCatchUp);
-            last = now;
-            for (; owed >= kStep; owed -= kStep) {
-                Step();
-                if (limited && long(engine_->time.frameCount) >= options_.frames) break;
-            }
+            if (limited && long(engine_->time.frameCount) >= options_.frames) break;
         }
         window->Draw(*engine_);
     }
+    if (options_.headless) window->Draw(*engine_);
     engine_->SetAudio(nullptr);
     if (!options_.screenshotFile.empty() && !window->SaveScreenshot(options_.screenshotFile, error)) {
         std::fprintf(stderr, "furrow: %s\n", error.c_str());
