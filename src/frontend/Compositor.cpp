@@ -9,6 +9,7 @@ namespace furrow {
 namespace {
 
 constexpr uint64_t kForgetAfter = 120;  // frames a picture may go unused before its copy is dropped
+constexpr size_t kSmallPicture = 128 * 128;  // pixels
 
 uint32_t Level(float v) { return uint32_t(Clamp01(v) * 256.0f + 0.5f); }  // 0..256
 
@@ -17,12 +18,24 @@ uint32_t Argb(Color c) {
     return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 // `s` over `d` with alpha `a` (0..255); the result is opaque, as every target here is.
 inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
     const uint32_t k = a + (a >> 7), j = 256 - k;
     const uint32_t rb = (((s & 0xFF00FFu) * k + (d & 0xFF00FFu) * j) >> 8) & 0xFF00FFu;
     const uint32_t g = (((s & 0x00FF00u) * k + (d & 0x00FF00u) * j) >> 8) & 0x00FF00u;
     return 0xFF000000u | rb | g;
+}
+
+uint32_t Mul(uint32_t c, uint32_t t) { return (c * t + 127) / 255; }
+
+// `d` brightened by the premultiplied `s`, each channel stopping at 255.
+inline uint32_t AddSaturated(uint32_t s, uint32_t d) {
+    uint32_t rb = (d & 0xFF00FFu) + (s & 0xFF00FFu), g = (d & 0x00FF00u) + (s & 0x00FF00u);
+    rb |= ((rb & 0x01000100u) >> 8) * 0xFF;
+    g |= ((g & 0x00010000u) >> 8) * 0xFF;
+    return 0xFF000000u | (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
 // `d` brightened by `s` scaled by `a` (0..255).
@@ -34,7 +47,61 @@ inline uint32_t Add(uint32_t s, uint32_t d, uint32_t a) {
     return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-int Round(float v) { return int(std::lround(v)); }
+inline void Put(uint32_t p, uint32_t& out, Blend blend) {
+    const uint32_t a = p >> 24;
+    if (blend == Blend::Add) {
+        if (a != 0) out = Add(p, out, a);
+    } else if (a == 255) {
+        out = p;
+    } else if (a != 0) {
+        out = Over(p, out, a);
+    }
+}
+
+// Pixel art at its own size: most pixels are fully opaque or fully clear, in runs, so four at a time
+// are copied or skipped whole and only the rest are blended.
+void BlendRow(const uint32_t* __restrict src, uint32_t* __restrict out, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const uint32_t p0 = src[i], p1 = src[i + 1], p2 = src[i + 2], p3 = src[i + 3];
+        if (((p0 & p1 & p2 & p3) >> 24) == 255) {
+            out[i] = p0, out[i + 1] = p1, out[i + 2] = p2, out[i + 3] = p3;
+            continue;
+        }
+        if (((p0 | p1 | p2 | p3) >> 24) == 0) continue;
+        for (int k = i; k < i + 4; ++k) Put(src[k], out[k], Blend::Alpha);
+    }
+    for (; i < n; ++i) Put(src[i], out[i], Blend::Alpha);
+}
+
+void AddRow(const uint32_t* __restrict src, const int* __restrict cols, uint32_t* __restrict out, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = src[cols[i]], a = p >> 24;
+        if (a != 0) out[i] = Add(p, out[i], a);
+    }
+}
+
+void BlendRow(const uint32_t* __restrict src, const int* __restrict cols, uint32_t* __restrict out, int n) {
+    for (int i = 0; i < n; ++i) Put(src[cols[i]], out[i], Blend::Alpha);
+}
+
+// Each art pixel becomes `k` screen pixels; the first run may be cut short by the scroll offset.
+void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int width, int first, int firstRun, int k) {
+    int x = 0, s = first;
+    for (; x < firstRun && x < width; ++x) out[x] = src[s];
+    ++s;
+    if (k == 2) {
+        for (; x + 2 <= width; x += 2, ++s) out[x] = out[x + 1] = src[s];
+    } else if (k == 3) {
+        for (; x + 3 <= width; x += 3, ++s) out[x] = out[x + 1] = out[x + 2] = src[s];
+    } else {
+        for (; x + k <= width; x += k, ++s) std::fill_n(out + x, k, src[s]);
+    }
+    for (; x < width; ++x) out[x] = src[s];
+}
+
+// Nearest whole number, halves away from zero, without a library call.
+int Round(float v) { return int(v + (v >= 0 ? 0.5f : -0.5f)); }
 
 }  // namespace
 
@@ -44,7 +111,8 @@ struct Compositor::Modulate {
     bool identity;
 
     explicit Modulate(Color c)
-        : r(Level(c.r)), g(Level(c.g)), b(Level(c.b)), a(Level(c.a)), identity(r == 256 && g == 256 && b == 256 && a == 256) {}
+        : r(Level(c.r)), g(Level(c.g)), b(Level(c.b)), a(Level(c.a)),
+          identity(r == 256 && g == 256 && b == 256 && a == 256) {}
 
     uint32_t Apply(uint32_t p) const {
         if (identity) return p;
@@ -53,24 +121,62 @@ struct Compositor::Modulate {
     }
 };
 
-const Compositor::Texture* Compositor::Find(const TextureRef& ref) {
-    auto it = textures_.find(ref.key);
-    if (it == textures_.end()) {
+Compositor::Texture* Compositor::Lookup(const Key& key) {
+    if (last_ && key == lastKey_) {
+        last_->lastUsed = frame_;
+        return last_;
+    }
+    auto it = textures_.find(key);
+    if (it == textures_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    lastKey_ = key;
+    last_ = &it->second;
+    return last_;
+}
+
+const Compositor::Texture* Compositor::Find(const TextureRef& ref, uint32_t tint) {
+    const Key key{ref.key, tint};
+    Texture* found = Lookup(key);
+    if (!found) {
         const Bitmap& b = *ref.bitmap;
+        const uint32_t ta = tint >> 24, tr = (tint >> 16) & 255, tg = (tint >> 8) & 255, tb = tint & 255;
         Texture t;
         t.width = b.width;
         t.height = b.height;
         t.argb.resize(b.pixels.size());
-        t.opaque = true;
+        t.opaque = ta == 255;
         for (size_t i = 0; i < b.pixels.size(); ++i) {
             const uint32_t p = b.pixels[i];
-            t.argb[i] = p >> 8 | (p & 255) << 24;
+            t.argb[i] = Mul(p & 255, ta) << 24 | Mul(p >> 24, tr) << 16 | Mul((p >> 16) & 255, tg) << 8 |
+                        Mul((p >> 8) & 255, tb);
             t.opaque = t.opaque && (p & 255) == 255;
         }
-        it = textures_.emplace(ref.key, std::move(t)).first;
+        t.lastUsed = frame_;
+        found = &textures_.emplace(key, std::move(t)).first->second;
     }
-    it->second.lastUsed = frame_;
-    return it->second.width > 0 && it->second.height > 0 ? &it->second : nullptr;
+    return found->width > 0 && found->height > 0 ? found : nullptr;
+}
+
+const Compositor::Texture* Compositor::FindGlow(const TextureRef& ref, uint32_t tint, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    const Key key{ref.key, tint, width, height};
+    if (Texture* found = Lookup(key)) return found;
+    const Texture* source = Find(ref, tint);
+    if (!source) return nullptr;
+    Texture t;
+    t.width = width;
+    t.height = height;
+    t.argb.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = source->argb[size_t(y * source->height / height) * size_t(source->width) +
+                                            size_t(x * source->width / width)];
+            const uint32_t a = p >> 24;
+            t.argb[size_t(y) * size_t(width) + size_t(x)] =
+                Mul((p >> 16) & 255, a) << 16 | Mul((p >> 8) & 255, a) << 8 | Mul(p & 255, a);
+        }
+    t.lastUsed = frame_;
+    return &textures_.emplace(key, std::move(t)).first->second;
 }
 
 void Compositor::FillRect(const Quad& q, const PixelTarget& target) {
@@ -89,47 +195,54 @@ void Compositor::FillRect(const Quad& q, const PixelTarget& target) {
     }
 }
 
-void Compositor::DrawUpright(const Quad& q, const Texture* t, const PixelTarget& target) {
+void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target) {
     const int X0 = Round(q.corners[0].x), Y0 = Round(q.corners[0].y);
     const int X1 = Round(q.corners[2].x), Y1 = Round(q.corners[2].y);
     if (X1 <= X0 || Y1 <= Y0) return;
     const int x0 = std::max(X0, 0), y0 = std::max(Y0, 0);
     const int x1 = std::min(X1, target.width), y1 = std::min(Y1, target.height);
     if (x0 >= x1 || y0 >= y1) return;
-    const float du = (q.u1 - q.u0) / float(X1 - X0), dv = (q.v1 - q.v0) / float(Y1 - Y0);
-    columns_.resize(size_t(x1 - x0));
-    bool contiguous = true;
-    for (int x = x0; x < x1; ++x) {
-        const int sx = std::clamp(int(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
-        columns_[size_t(x - x0)] = sx;
-        contiguous = contiguous && sx == columns_[0] + (x - x0);
-    }
-    const Modulate m(q.color);
-    if (m.a == 0) return;
-    const int* cols = columns_.data();
     const int n = x1 - x0;
+    const int u0 = Round(q.u0), v0 = Round(q.v0);
+    // Drawn at its own size, unmirrored, inside the picture: rows are plain runs of the source.
+    const bool exact = float(X1 - X0) == q.u1 - q.u0 && float(Y1 - Y0) == q.v1 - q.v0 && float(u0) == q.u0 &&
+                       float(v0) == q.v0 && u0 >= 0 && v0 >= 0 && Round(q.u1) <= t->width && Round(q.v1) <= t->height;
+    const Modulate m(color);
+    if (q.blend == Blend::Add && t->argb.size() == size_t(X1 - X0) * size_t(Y1 - Y0) && t->width == X1 - X0) {
+        // A glow made ready at its drawn size.
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* __restrict src = t->argb.data() + ptrdiff_t(y - Y0) * t->width + (x0 - X0);
+            uint32_t* __restrict out = target.Row(y) + x0;
+            for (int i = 0; i < n; ++i) out[i] = AddSaturated(src[i], out[i]);
+        }
+        return;
+    }
+    if (exact && q.blend == Blend::Alpha && m.identity) {
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* src = t->argb.data() + ptrdiff_t(v0 + y - Y0) * t->width + (u0 + x0 - X0);
+            uint32_t* out = target.Row(y) + x0;
+            if (t->opaque) std::memcpy(out, src, size_t(n) * sizeof(uint32_t));
+            else BlendRow(src, out, n);
+        }
+        return;
+    }
+    const float du = (q.u1 - q.u0) / float(X1 - X0), dv = (q.v1 - q.v0) / float(Y1 - Y0);
+    columns_.resize(size_t(n));
+    for (int x = x0; x < x1; ++x)
+        columns_[size_t(x - x0)] = std::clamp(int(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
+    const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
         const int sy = std::clamp(int(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
-        const uint32_t* __restrict src = t->argb.data() + ptrdiff_t(sy) * t->width;
-        uint32_t* __restrict out = target.Row(y) + x0;
-        if (q.blend == Blend::Add) {
-            for (int i = 0; i < n; ++i) {
-                const uint32_t p = m.Apply(src[cols[i]]);
-                out[i] = Add(p, out[i], p >> 24);
-            }
-        } else if (t->opaque && m.identity && contiguous) {
-            std::memcpy(out, src + cols[0], size_t(n) * sizeof(uint32_t));
-        } else {
-            for (int i = 0; i < n; ++i) {
-                const uint32_t p = m.Apply(src[cols[i]]), a = p >> 24;
-                if (a == 255) out[i] = p;
-                else if (a != 0) out[i] = Over(p, out[i], a);
-            }
-        }
+        const uint32_t* src = t->argb.data() + ptrdiff_t(sy) * t->width;
+        uint32_t* out = target.Row(y) + x0;
+        if (!m.identity)
+            for (int i = 0; i < n; ++i) Put(m.Apply(src[cols[i]]), out[i], q.blend);
+        else if (q.blend == Blend::Add) AddRow(src, cols, out, n);
+        else BlendRow(src, cols, out, n);
     }
 }
 
-void Compositor::DrawTransformed(const Quad& q, const Texture* t, const PixelTarget& target) {
+void Compositor::DrawTransformed(const Quad& q, const Texture* t, Color color, const PixelTarget& target) {
     const Vector2 p0 = q.corners[0], ex = q.corners[1] - p0, ey = q.corners[3] - p0;
     const float det = ex.x * ey.y - ex.y * ey.x;
     if (std::fabs(det) < 1e-6f) return;
@@ -140,8 +253,8 @@ void Compositor::DrawTransformed(const Quad& q, const Texture* t, const PixelTar
     }
     const int x0 = std::max(int(std::floor(minX)), 0), x1 = std::min(int(std::ceil(maxX)), target.width);
     const int y0 = std::max(int(std::floor(minY)), 0), y1 = std::min(int(std::ceil(maxY)), target.height);
-    const Modulate m(q.color);
-    const uint32_t solid = Argb(q.color);
+    const uint32_t solid = Argb(color);
+    const Modulate m(t ? color : Color{});
     // Each pixel centre, taken back into the quad's own 0..1 square.
     const float dsdx = ey.y / det, dtdx = -ex.y / det;
     for (int y = y0; y < y1; ++y) {
@@ -156,34 +269,35 @@ void Compositor::DrawTransformed(const Quad& q, const Texture* t, const PixelTar
                 const int sy = std::clamp(int(std::floor(q.v0 + tt * (q.v1 - q.v0))), 0, t->height - 1);
                 p = m.Apply(t->argb[size_t(sy) * size_t(t->width) + size_t(sx)]);
             }
-            const uint32_t a = p >> 24;
-            if (q.blend == Blend::Add) out[x] = Add(p, out[x], a);
-            else if (a == 255) out[x] = p;
-            else if (a != 0) out[x] = Over(p, out[x], a);
+            Put(p, out[x], q.blend);
         }
     }
 }
 
-void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& target) {
+void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& target, Color tint) {
+    const uint32_t packedTint = Argb(tint);
     for (const Quad& q : quads) {
-        const Texture* t = q.texture.IsSolid() ? nullptr : Find(q.texture);
-        if (!q.texture.IsSolid() && !t) continue;
-        if (!q.upright) DrawTransformed(q, t, target);
-        else if (t) DrawUpright(q, t, target);
-        else FillRect(q, target);
-    }
-}
-
-void Compositor::Tint(const PixelTarget& world, Color tint) {
-    const uint32_t r = Level(tint.r), g = Level(tint.g), b = Level(tint.b);
-    if (r == 256 && g == 256 && b == 256) return;
-    for (int y = 0; y < world.height; ++y) {
-        uint32_t* __restrict row = world.Row(y);
-        for (int x = 0; x < world.width; ++x) {
-            const uint32_t p = row[x];
-            row[x] = 0xFF000000u | ((((p >> 16) & 255) * r) >> 8) << 16 | ((((p >> 8) & 255) * g) >> 8) << 8 |
-                     (((p & 255) * b) >> 8);
+        const Color color = Times(q.color, tint);
+        if (q.texture.IsSolid()) {
+            Quad lit = q;
+            lit.color = color;
+            if (q.upright) FillRect(lit, target);
+            else DrawTransformed(lit, nullptr, color, target);
+            continue;
         }
+        // The quad's own colour goes into the picture's copy when the copy is cheap to make (lights,
+        // text, small art); big atlases keep one copy per tint and are coloured pixel by pixel.
+        if (q.blend == Blend::Add && q.upright) {
+            const int w = Round(q.corners[2].x) - Round(q.corners[0].x), h = Round(q.corners[2].y) - Round(q.corners[0].y);
+            if (const Texture* glow = FindGlow(q.texture, Argb(color), w, h)) DrawUpright(q, glow, Color{}, target);
+            continue;
+        }
+        const bool small = q.texture.bitmap->pixels.size() <= kSmallPicture;
+        const Texture* t = Find(q.texture, small ? Argb(color) : packedTint);
+        if (!t) continue;
+        const Color rest = small ? Color{} : q.color;
+        if (q.upright) DrawUpright(q, t, rest, target);
+        else DrawTransformed(q, t, rest, target);
     }
 }
 
@@ -194,7 +308,13 @@ void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const
     columns_.resize(size_t(target.width));
     for (int x = 0; x < target.width; ++x)
         columns_[size_t(x)] = std::clamp(int(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
-    const int* __restrict cols = columns_.data();
+    const int* cols = columns_.data();
+    // A whole-number zoom repeats each art pixel k times across: a run, not a lookup per pixel.
+    const int k = Round(zx);
+    bool runs = k >= 2 && std::fabs(zx - float(k)) < 1e-4f;
+    int firstRun = 0;
+    while (firstRun < target.width && cols[firstRun] == cols[0]) ++firstRun;
+    runs = runs && firstRun <= k;
     int lastRow = -1;
     for (int y = 0; y < target.height; ++y) {
         const int wy = std::clamp(int(std::floor((float(y) + 0.5f - r.yMin) / zy)), 0, world.height - 1);
@@ -205,12 +325,15 @@ void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const
             continue;
         }
         const uint32_t* __restrict src = world.Row(wy);
-        for (int x = 0; x < target.width; ++x) out[x] = src[cols[x]];
+        if (runs) StretchRow(src, out, target.width, cols[0], firstRun, k);
+        else
+            for (int x = 0; x < target.width; ++x) out[x] = src[cols[x]];
         lastRow = wy;
     }
 }
 
 void Compositor::ForgetUnused() {
+    last_ = nullptr;
     std::erase_if(textures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kForgetAfter; });
 }
 
@@ -220,15 +343,14 @@ void Compositor::Render(const DrawList& list, const PixelTarget& target) {
     if (list.HasWorld()) {
         world_.resize(size_t(list.worldWidth) * size_t(list.worldHeight));
         const PixelTarget world{world_.data(), list.worldWidth, list.worldWidth, list.worldHeight};
-        std::fill(world_.begin(), world_.end(), background);
-        DrawQuads(list.world, world);
-        Tint(world, list.tint);
-        DrawQuads(list.lights, world);
+        std::fill(world_.begin(), world_.end(), Argb(Times(list.background, list.tint)) | 0xFF000000u);
+        DrawQuads(list.world, world, list.tint);
+        DrawQuads(list.lights, world, Color{});
         ScaleOnto(list, world, target);
     } else {
         for (int y = 0; y < target.height; ++y) std::fill(target.Row(y), target.Row(y) + target.width, background);
     }
-    DrawQuads(list.screen, target);
+    DrawQuads(list.screen, target, Color{});
     ForgetUnused();
 }
 

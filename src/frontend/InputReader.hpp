@@ -21,14 +21,16 @@ public:
     // `scale` turns window points into screen pixels; `width` × `height` is the screen in pixels.
     void Handle(const SDL_Event& event, InputState& input, Vector2 scale, int width, int height);
 
+    // The finger steps of Handle, by SDL's finger number and a position in screen pixels.
+    void FingerDown(int64_t finger, Vector2 position, InputState& input);
+    void FingerMoved(int64_t finger, Vector2 position, InputState& input);
+    void FingerUp(int64_t finger, Vector2 position, InputState& input);
+
 private:
     struct PendingEnd {
         int64_t finger;
         Vector2 position;
     };
-    void FingerDown(int64_t finger, Vector2 position, InputState& input);
-    void FingerMoved(int64_t finger, Vector2 position, InputState& input);
-    void FingerUp(int64_t finger, Vector2 position, InputState& input);
     Touch* Find(int64_t finger, InputState& input);
 
     bool touch_;

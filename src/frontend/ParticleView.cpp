@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.hpp"
 #include "platform/ParticleEffect.hpp"
-#include "platform/Scene.hpp"
 
 namespace furrow {
 
@@ -51,10 +50,10 @@ void ParticleView::Track(State& s, bool emitting, double time, float lifetime, b
     s.emitting = emitting;
 }
 
-void ParticleView::Draw(const Scene& scene, double time, int width, int height, const FxArt& art,
-                        std::vector<Quad>& out) {
+void ParticleView::Draw(const std::vector<const ParticleEffect*>& effects, double time, int width, int height,
+                        const FxArt& art, std::vector<Quad>& out) {
     std::unordered_map<uint64_t, State> next;
-    for (const ParticleEffect* effect : scene.FindObjectsOfType<ParticleEffect>()) {
+    for (const ParticleEffect* effect : effects) {
         const ObjectId id = effect->gameObject().id();
         const uint64_t seed = uint64_t(id.index) << 32 | id.version;
         auto found = states_.find(seed);

@@ -10,12 +10,14 @@
 
 namespace furrow {
 
-class Scene;
+class ParticleEffect;
 
 class ParticleView {
 public:
-    // Adds the particles alive at `time` (game seconds) as quads in a buffer of width × height pixels.
-    void Draw(const Scene& scene, double time, int width, int height, const FxArt& art, std::vector<Quad>& out);
+    // Adds the particles of the shown effects alive at `time` (game seconds), as quads in a buffer of
+    // width × height pixels.
+    void Draw(const std::vector<const ParticleEffect*>& effects, double time, int width, int height, const FxArt& art,
+              std::vector<Quad>& out);
 
 private:
     struct State {

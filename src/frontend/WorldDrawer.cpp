@@ -8,6 +8,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Light2D.hpp"
+#include "platform/ParticleEffect.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
@@ -29,18 +30,30 @@ Color Times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace
 
-void WorldDrawer::Collect(const Scene& scene, std::vector<Item>& items) const {
+void WorldDrawer::Collect(const Scene& scene) {
+    std::vector<Item>& items = items_;
     items.clear();
+    lights_.clear();
+    effects_.clear();
     size_t sequence = 0;
     for (const auto& object : scene.objects()) {
         if (!object->ActiveInHierarchy()) continue;
         for (const auto& c : object->components()) {
             ++sequence;
             if (!c->enabled) continue;
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
-                items.push_back({SortingLayers::Rank(s->sortingLayer), s->sortingOrder, sequence, s, nullptr});
-            else if (const auto* m = dynamic_cast<const Tilemap*>(c.get()))
+            // By class name rather than dynamic_cast: this runs for every component of every frame.
+            const std::string_view kind = c->ClassName();
+            if (kind == SpriteRenderer::kClassName) {
+                const auto* s = static_cast<const SpriteRenderer*>(c.get());
+                if (s->sprite) items.push_back({SortingLayers::Rank(s->sortingLayer), s->sortingOrder, sequence, s, nullptr});
+            } else if (kind == Tilemap::kClassName) {
+                const auto* m = static_cast<const Tilemap*>(c.get());
                 items.push_back({SortingLayers::Rank(m->sortingLayer), m->sortingOrder, sequence, nullptr, m});
+            } else if (kind == Light2D::kClassName) {
+                lights_.push_back(static_cast<const Light2D*>(c.get()));
+            } else if (kind == ParticleEffect::kClassName) {
+                effects_.push_back(static_cast<const ParticleEffect*>(c.get()));
+            }
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -96,9 +109,9 @@ void WorldDrawer::AddTilemap(const Tilemap& map, const WorldView& view, std::vec
     }
 }
 
-void WorldDrawer::AddLights(const Scene& scene, const WorldView& view, DrawList& list) const {
+void WorldDrawer::AddLights(const WorldView& view, DrawList& list) const {
     bool haveGlobal = false;
-    for (const Light2D* light : scene.FindObjectsOfType<Light2D>()) {
+    for (const Light2D* light : lights_) {
         if (light->lightType == Light2D::Kind::Global) {
             // The first global light rules, as there is meant to be only one.
             if (!haveGlobal) list.tint = Times(light->color, Clamp01(light->intensity));
@@ -127,13 +140,13 @@ void WorldDrawer::Draw(const Scene& scene, const Screen& screen, DrawList& list)
     list.worldWidth = view.width;
     list.worldHeight = view.height;
     list.worldOnScreen = view.onScreen;
-    Collect(scene, items_);
+    Collect(scene);
     for (const Item& item : items_) {
         if (item.sprite) AddSprite(*item.sprite, view, list.world);
         else AddTilemap(*item.map, view, list.world);
     }
-    particles_.Draw(scene, scene.engine().time.time, view.width, view.height, art_, list.world);
-    AddLights(scene, view, list);
+    particles_.Draw(effects_, scene.engine().time.time, view.width, view.height, art_, list.world);
+    AddLights(view, list);
     chunks_.EndFrame();
 }
 

@@ -14,6 +14,8 @@ namespace furrow {
 class Scene;
 class SpriteRenderer;
 class Tilemap;
+class Light2D;
+class ParticleEffect;
 struct Screen;
 
 class WorldDrawer {
@@ -30,15 +32,18 @@ private:
         const SpriteRenderer* sprite;
         const Tilemap* map;
     };
-    void Collect(const Scene& scene, std::vector<Item>& items) const;
+    // One pass over the scene finds everything the world draws.
+    void Collect(const Scene& scene);
     void AddSprite(const SpriteRenderer& renderer, const WorldView& view, std::vector<Quad>& out) const;
     void AddTilemap(const Tilemap& map, const WorldView& view, std::vector<Quad>& out);
-    void AddLights(const Scene& scene, const WorldView& view, DrawList& list) const;
+    void AddLights(const WorldView& view, DrawList& list) const;
 
     TileChunkCache chunks_;
     ParticleView particles_;
     FxArt art_;
     std::vector<Item> items_;
+    std::vector<const Light2D*> lights_;
+    std::vector<const ParticleEffect*> effects_;
     std::vector<TileChunkCache::Chunk> visible_;
 };
 
