@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace furrow {
 
@@ -13,9 +15,35 @@ namespace {
 constexpr int kChannels = 32;
 
 int MixVolume(float v) { return int(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+
+// Picks a sound driver that starts. On Linux only the sound servers are asked first, then ALSA or OSS
+// when the machine has such a device: the others print complaints on the terminal when there is no
+// sound device at all, and a game without one must simply run silent.
+bool ChooseDriver(std::string& reason) {
+    if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return true;
+#ifdef __linux__
+    std::error_code ec;
+    std::vector<std::string> candidates = {"pipewire", "pulseaudio"};
+    if (std::filesystem::exists("/dev/snd", ec)) candidates.emplace_back("alsa");
+    if (std::filesystem::exists("/dev/dsp", ec)) candidates.emplace_back("dsp");
+    for (const std::string& name : candidates) {
+        if (SDL_AudioInit(name.c_str()) != 0) continue;
+        SDL_AudioQuit();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, name.c_str());
+        return true;
+    }
+    reason = "no sound device";
+    return false;
+#else
+    (void)reason;
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& reason) {
+    if (!ChooseDriver(reason)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return nullptr;

@@ -1,0 +1,72 @@
+// Fingers turned into touches with phases, as the game reads them frame by frame.
+#include <gtest/gtest.h>
+
+#include "frontend/InputReader.hpp"
+
+namespace furrow {
+namespace {
+
+TEST(InputReaderTest, TouchBeginsMovesAndEnds) {
+    InputReader reader(true);
+    InputState input;
+    reader.BeginEvents(input);
+    reader.FingerDown(77, {10, 20}, input);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.touches[0].fingerId, 0);
+    input.NextFrame();
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Stationary);
+    reader.BeginEvents(input);
+    reader.FingerMoved(77, {15, 25}, input);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.touches[0].position, (Vector2{15, 25}));
+    input.NextFrame();
+    reader.BeginEvents(input);
+    reader.FingerUp(77, {16, 26}, input);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Ended);
+    input.NextFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST(InputReaderTest, QuickTapShowsBothPhases) {
+    InputReader reader(true);
+    InputState input;
+    reader.FingerDown(5, {1, 1}, input);
+    reader.FingerMoved(5, {2, 2}, input);  // moving in the frame it began keeps it beginning
+    reader.FingerUp(5, {3, 3}, input);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Began) << "the release waits a frame";
+    EXPECT_EQ(input.touches[0].position, (Vector2{2, 2}));
+    input.NextFrame();
+    reader.BeginEvents(input);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touches[0].position, (Vector2{3, 3}));
+}
+
+TEST(InputReaderTest, TwoFingersGetTheirOwnIdsAndIdsAreReused) {
+    InputReader reader(true);
+    InputState input;
+    reader.FingerDown(100, {0, 0}, input);
+    reader.FingerDown(200, {5, 5}, input);
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches[0].fingerId, 0);
+    EXPECT_EQ(input.touches[1].fingerId, 1);
+    input.NextFrame();
+    reader.FingerUp(100, {0, 0}, input);
+    input.NextFrame();
+    reader.FingerDown(300, {9, 9}, input);
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches[1].fingerId, 0) << "the lifted finger's id is free again";
+}
+
+TEST(InputReaderTest, UnknownFingerIsIgnored) {
+    InputReader reader(true);
+    InputState input;
+    reader.FingerMoved(9, {1, 1}, input);
+    reader.FingerUp(9, {1, 1}, input);
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace furrow
