@@ -28,7 +28,9 @@ test: setup
 bench: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DFURROW_BENCH=ON
 	cmake --build $(RELEASE)
-	@for b in $(RELEASE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b" || true; done
+	@# Without a display the windowed renderers are measured on a virtual one.
+	@x=""; [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && x="xvfb-run -a"; \
+	for b in $(RELEASE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && $$x "$$b" || true; done
 
 format:
 	find src app tests bench -name '*.[ch]pp' | xargs clang-format -i
