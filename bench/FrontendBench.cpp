@@ -55,7 +55,8 @@ Assets MakeArt() {
         for (int x = 0; x < atlas.width; ++x) {
             const int picture = x / 16, px = x % 16, py = y % 16;
             const uint32_t hue = uint32_t(picture * 37 + (y / 16) * 90);
-            uint32_t p = (0x40u + hue % 160) << 24 | (0x90u - hue % 80) << 16 | (0x30u + (px ^ py) * 4) << 8 | 0xFF;
+            uint32_t p =
+                (0x40u + hue % 160) << 24 | (0x90u - hue % 80) << 16 | (0x30u + (px ^ py) * 4) << 8 | 0xFF;
             // The sprites (second row) are round, with clear corners, like most game art.
             if (y >= 16 && (px - 7.5f) * (px - 7.5f) + (py - 7.5f) * (py - 7.5f) > 60) p = 0;
             atlas.Set(x, y, p);
@@ -118,7 +119,11 @@ void AddHud(Scene& scene) {
         GameObject& b = Control(scene, canvas, {1, 1}, {-70, -60 - 84.0f * float(i)}, {110, 72});
         b.AddComponent<Image>().color = {0.85f, 0.72f, 0.5f, 1};
         b.AddComponent<Button>();
-        AddLabel(Control(scene, b, {0.5f, 0.5f}, {}, {110, 72}), i == 0 ? "Menu" : i == 1 ? "Bag" : "Zoom", 24);
+        AddLabel(Control(scene, b, {0.5f, 0.5f}, {}, {110, 72}),
+                 i == 0   ? "Menu"
+                 : i == 1 ? "Bag"
+                          : "Zoom",
+                 24);
     }
     Control(scene, canvas, {0, 1}, {190, -40}, {300, 24}).AddComponent<Slider>().value = 0.4f;
 }
@@ -159,7 +164,9 @@ void BuildStress(Scene& scene) {
     AddHud(scene);
 }
 
-bool HaveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool HaveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
 // A window (or off-screen surface) and an engine showing one scene.
 struct Rig {
@@ -182,7 +189,9 @@ struct Rig {
     }
 };
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // Frames of the scene against floor frames, in the same run.
 void Measure(benchmark::State& state, Rig& rig) {
@@ -249,12 +258,24 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
     state.SetLabel(rig.window->RendererName() + " " + first);
 }
 
-BENCHMARK_CAPTURE(StressFrame, software_offscreen, Renderer::Software, true)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, sdl_software_offscreen, Renderer::SdlSoftware, true)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK_CAPTURE(ShippedLevel, software_window, Renderer::Software, false)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, software_offscreen, Renderer::Software, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, sdl_software_offscreen, Renderer::SdlSoftware, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(ShippedLevel, software_window, Renderer::Software, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
 
 }  // namespace
 }  // namespace furrow::Bench

@@ -89,7 +89,9 @@ Assets MakeArt() {
     return art;
 }
 
-const Sprite* SpriteNamed(const std::string& name) { return DemoScene::Art().sprites.Find("demo/" + name); }
+const Sprite* SpriteNamed(const std::string& name) {
+    return DemoScene::Art().sprites.Find("demo/" + name);
+}
 
 SpriteRenderer& AddSprite(Scene& scene, const std::string& name, const std::string& picture, Vector2 at,
                           const std::string& layer, int order) {
@@ -123,8 +125,10 @@ void AddTileMaps(Scene& scene) {
 
 void AddSprites(Scene& scene, GameObject*& marker) {
     AddSprite(scene, "RedSquare", "red", DemoScene::kRedSquare, "Objects", 0);
-    AddSprite(scene, "BlueCircle", "blue", {DemoScene::kRedSquare.x + 0.6f, DemoScene::kRedSquare.y + 0.4f}, "Objects", 1);
-    AddSprite(scene, "BehindRed", "green", {DemoScene::kRedSquare.x - 0.6f, DemoScene::kRedSquare.y - 0.4f}, "Objects", -1);
+    AddSprite(scene, "BlueCircle", "blue", {DemoScene::kRedSquare.x + 0.6f, DemoScene::kRedSquare.y + 0.4f},
+              "Objects", 1);
+    AddSprite(scene, "BehindRed", "green", {DemoScene::kRedSquare.x - 0.6f, DemoScene::kRedSquare.y - 0.4f},
+              "Objects", -1);
     AddSprite(scene, "WhiteSquare", "white", DemoScene::kWhiteSquare, "Objects", 0);
     auto& turned = AddSprite(scene, "Turned", "yellow", {-2, 2}, "Objects", 0);
     turned.gameObject().localRotation = 30;
@@ -261,6 +265,8 @@ void DemoScene::Build(Scene& scene) {
     AddCanvas(scene);
 }
 
-void DemoScene::Register(Engine& engine) { engine.scenes.Register(kName, kBuildIndex, Build); }
+void DemoScene::Register(Engine& engine) {
+    engine.scenes.Register(kName, kBuildIndex, Build);
+}
 
 }  // namespace furrow

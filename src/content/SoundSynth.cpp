@@ -19,15 +19,21 @@ enum class Wave { Sine, Square, Triangle, Saw };
 double Oscillator(Wave wave, double phase) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(kTau * p);
-        case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
-        case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
-        case Wave::Saw: return (2 * p - 1) * 0.7;
+        case Wave::Sine:
+            return std::sin(kTau * p);
+        case Wave::Square:
+            return p < 0.5 ? 0.6 : -0.6;
+        case Wave::Triangle:
+            return 4 * std::fabs(p - 0.5) - 1;
+        case Wave::Saw:
+            return (2 * p - 1) * 0.7;
     }
     return 0;
 }
 
-double NoteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double NoteHz(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 // Samples as floats while a sound is put together.
 class Mix {
@@ -100,7 +106,8 @@ struct Note {
 };
 constexpr int kRest = 1000;
 
-void Melody(Mix& m, const std::vector<Note>& notes, double beat, Wave wave, double amp, double decay, int transpose = 0) {
+void Melody(Mix& m, const std::vector<Note>& notes, double beat, Wave wave, double amp, double decay,
+            int transpose = 0) {
     double t = 0;
     for (const Note& n : notes) {
         if (n.pitch != kRest) {
@@ -213,7 +220,8 @@ AudioClip Plop() {  // 17: something set down
 }
 AudioClip Refill() {  // 18: water bubbling into the can
     Mix m;
-    for (int i = 0; i < 7; ++i) m.Tone(0.07 * i, 0.07, 350 + 60 * (i * 5 % 7), 700 + 80 * i, Wave::Sine, 0.45, 0.03);
+    for (int i = 0; i < 7; ++i)
+        m.Tone(0.07 * i, 0.07, 350 + 60 * (i * 5 % 7), 700 + 80 * i, Wave::Sine, 0.45, 0.03);
     m.Noise(0, 0.5, 0.25, 0.6, 0.3, 18);
     return m.Finish("sfx/18", 0.6);
 }
@@ -249,15 +257,16 @@ AudioClip Crickets() {
     Mix m;
     for (int chirp = 0; chirp < 6; ++chirp)
         for (int pulse = 0; pulse < 4; ++pulse)
-            m.Tone(0.42 * chirp + 0.035 * pulse + (chirp % 2) * 0.05, 0.025, 4400, 4400, Wave::Sine, 0.4, 0.01);
+            m.Tone(0.42 * chirp + 0.035 * pulse + (chirp % 2) * 0.05, 0.025, 4400, 4400, Wave::Sine, 0.4,
+                   0.01);
     m.Tone(2.6, 0.01, 4400, 4400, Wave::Sine, 0.0);  // a pause before the loop comes round
     return m.Finish("sfx/crickets", 0.35);
 }
 
 // ---- seasonal tunes: a melody over a bass line, each repeated twice ----
 
-AudioClip Tune(const std::string& name, const std::vector<Note>& melody, const std::vector<Note>& bass, double beat,
-               Wave lead, double leadDecay, int transpose) {
+AudioClip Tune(const std::string& name, const std::vector<Note>& melody, const std::vector<Note>& bass,
+               double beat, Wave lead, double leadDecay, int transpose) {
     Mix m;
     double length = 0;
     for (const Note& n : melody) length += n.beats * beat;
@@ -273,26 +282,26 @@ AudioClip Tune(const std::string& name, const std::vector<Note>& melody, const s
 }
 
 AudioClip SummerTune() {  // bright and bouncing, C major
-    const std::vector<Note> melody = {{3, 1}, {7, 1}, {10, 1}, {7, 1}, {8, 1}, {7, 0.5}, {5, 0.5}, {3, 2},
-                                      {5, 1}, {8, 1}, {12, 1}, {10, 1}, {8, 1}, {7, 1}, {5, 2},
-                                      {3, 1}, {7, 1}, {10, 1}, {15, 1}, {14, 1}, {12, 1}, {10, 2},
-                                      {8, 1}, {7, 1}, {5, 1}, {2, 1}, {3, 4}};
+    const std::vector<Note> melody = {{3, 1},  {7, 1}, {10, 1}, {7, 1},  {8, 1},  {7, 0.5}, {5, 0.5},
+                                      {3, 2},  {5, 1}, {8, 1},  {12, 1}, {10, 1}, {8, 1},   {7, 1},
+                                      {5, 2},  {3, 1}, {7, 1},  {10, 1}, {15, 1}, {14, 1},  {12, 1},
+                                      {10, 2}, {8, 1}, {7, 1},  {5, 1},  {2, 1},  {3, 4}};
     const std::vector<Note> bass = {{3, 2}, {10, 2}, {8, 2}, {3, 2}, {5, 2}, {12, 2}, {10, 2}, {5, 2},
                                     {3, 2}, {10, 2}, {8, 2}, {5, 2}, {8, 2}, {10, 2}, {3, 4}};
     return Tune("music/Summer", melody, bass, 0.25, Wave::Square, 0.3, 0);
 }
 AudioClip MonsoonTune() {  // slower, in a minor key, with plucked notes like dripping water
-    const std::vector<Note> melody = {{0, 1}, {3, 1}, {7, 1.5}, {5, 0.5}, {3, 1}, {2, 1}, {0, 2},
-                                      {-2, 1}, {2, 1}, {5, 1.5}, {3, 0.5}, {2, 1}, {0, 1}, {-2, 2},
-                                      {0, 1}, {3, 1}, {7, 1}, {10, 1}, {8, 1.5}, {7, 0.5}, {5, 2},
-                                      {3, 1}, {2, 1}, {-2, 1}, {2, 1}, {0, 4}};
+    const std::vector<Note> melody = {{0, 1},  {3, 1}, {7, 1.5}, {5, 0.5}, {3, 1},   {2, 1},   {0, 2},
+                                      {-2, 1}, {2, 1}, {5, 1.5}, {3, 0.5}, {2, 1},   {0, 1},   {-2, 2},
+                                      {0, 1},  {3, 1}, {7, 1},   {10, 1},  {8, 1.5}, {7, 0.5}, {5, 2},
+                                      {3, 1},  {2, 1}, {-2, 1},  {2, 1},   {0, 4}};
     const std::vector<Note> bass = {{0, 4}, {-4, 4}, {-2, 4}, {-5, 4}, {0, 4}, {-4, 4}, {-2, 4}, {0, 4}};
     return Tune("music/Monsoon", melody, bass, 0.33, Wave::Triangle, 0.25, -2);
 }
 AudioClip WinterTune() {  // sparse bells over long low notes
-    const std::vector<Note> melody = {{8, 2}, {12, 1}, {15, 1}, {13, 2}, {12, 2}, {kRest, 1}, {10, 1}, {8, 2},
-                                      {12, 2}, {10, 1}, {8, 1}, {7, 2}, {8, 4},
-                                      {15, 2}, {13, 1}, {12, 1}, {10, 2}, {12, 2}, {8, 2}, {7, 2}, {8, 4}};
+    const std::vector<Note> melody = {{8, 2},  {12, 1}, {15, 1}, {13, 2}, {12, 2}, {kRest, 1}, {10, 1},
+                                      {8, 2},  {12, 2}, {10, 1}, {8, 1},  {7, 2},  {8, 4},     {15, 2},
+                                      {13, 1}, {12, 1}, {10, 2}, {12, 2}, {8, 2},  {7, 2},     {8, 4}};
     const std::vector<Note> bass = {{-4, 8}, {1, 8}, {-4, 8}, {3, 4}, {-4, 4}, {-4, 8}};
     return Tune("music/Winter", melody, bass, 0.3, Wave::Sine, 0.5, 0);
 }
@@ -301,14 +310,33 @@ using Maker = std::function<AudioClip()>;
 
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
-        {"sfx/0", PickOnRock}, {"sfx/1", HoeInSoil}, {"sfx/2", Pickup},
-        {"sfx/3", [] { return SoftBlip("sfx/3", 10); }}, {"sfx/4", [] { return SoftBlip("sfx/4", 14); }},
-        {"sfx/5", Coins}, {"sfx/6", BoxOpens}, {"sfx/7", [] { return SoftBlip("sfx/7", 17); }},
-        {"sfx/8", ToolCharge}, {"sfx/9", Watering}, {"sfx/10", AxeChop}, {"sfx/11", TreeCreaks},
-        {"sfx/12", TreeLands}, {"sfx/13", ShopOpens}, {"sfx/14", PanelOpens}, {"sfx/15", PanelCloses},
-        {"sfx/16", Click}, {"sfx/17", Plop}, {"sfx/18", Refill}, {"sfx/19", Alert}, {"sfx/20", Rustle},
-        {"sfx/rain", Rain}, {"sfx/thunder", Thunder}, {"sfx/crickets", Crickets},
-        {"music/Summer", SummerTune}, {"music/Monsoon", MonsoonTune}, {"music/Winter", WinterTune},
+        {"sfx/0", PickOnRock},
+        {"sfx/1", HoeInSoil},
+        {"sfx/2", Pickup},
+        {"sfx/3", [] { return SoftBlip("sfx/3", 10); }},
+        {"sfx/4", [] { return SoftBlip("sfx/4", 14); }},
+        {"sfx/5", Coins},
+        {"sfx/6", BoxOpens},
+        {"sfx/7", [] { return SoftBlip("sfx/7", 17); }},
+        {"sfx/8", ToolCharge},
+        {"sfx/9", Watering},
+        {"sfx/10", AxeChop},
+        {"sfx/11", TreeCreaks},
+        {"sfx/12", TreeLands},
+        {"sfx/13", ShopOpens},
+        {"sfx/14", PanelOpens},
+        {"sfx/15", PanelCloses},
+        {"sfx/16", Click},
+        {"sfx/17", Plop},
+        {"sfx/18", Refill},
+        {"sfx/19", Alert},
+        {"sfx/20", Rustle},
+        {"sfx/rain", Rain},
+        {"sfx/thunder", Thunder},
+        {"sfx/crickets", Crickets},
+        {"music/Summer", SummerTune},
+        {"music/Monsoon", MonsoonTune},
+        {"music/Winter", WinterTune},
     };
     return makers;
 }

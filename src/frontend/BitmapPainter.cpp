@@ -5,7 +5,9 @@
 namespace furrow {
 
 namespace {
-uint32_t Channel(float v) { return uint32_t(Clamp01(v) * 255.0f + 0.5f); }
+uint32_t Channel(float v) {
+    return uint32_t(Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Bitmap BitmapPainter::Blank(std::string name, int width, int height) {

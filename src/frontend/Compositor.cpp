@@ -8,17 +8,21 @@ namespace furrow {
 
 namespace {
 
-constexpr uint64_t kForgetAfter = 120;  // frames a picture may go unused before its copy is dropped
+constexpr uint64_t kForgetAfter = 120;       // frames a picture may go unused before its copy is dropped
 constexpr size_t kSmallPicture = 128 * 128;  // pixels
 
-uint32_t Level(float v) { return uint32_t(Clamp01(v) * 256.0f + 0.5f); }  // 0..256
+uint32_t Level(float v) {
+    return uint32_t(Clamp01(v) * 256.0f + 0.5f);
+}  // 0..256
 
 uint32_t Argb(Color c) {
     auto ch = [](float v) { return uint32_t(Clamp01(v) * 255.0f + 0.5f); };
     return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // `s` over `d` with alpha `a` (0..255); the result is opaque, as every target here is.
 inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
@@ -28,7 +32,9 @@ inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
     return 0xFF000000u | rb | g;
 }
 
-uint32_t Mul(uint32_t c, uint32_t t) { return (c * t + 127) / 255; }
+uint32_t Mul(uint32_t c, uint32_t t) {
+    return (c * t + 127) / 255;
+}
 
 // `d` brightened by the premultiplied `s`, each channel stopping at 255.
 inline uint32_t AddSaturated(uint32_t s, uint32_t d) {
@@ -86,7 +92,8 @@ void BlendRow(const uint32_t* __restrict src, const int* __restrict cols, uint32
 }
 
 // Each art pixel becomes `k` screen pixels; the first run may be cut short by the scroll offset.
-void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int width, int first, int firstRun, int k) {
+void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int width, int first, int firstRun,
+                int k) {
     int x = 0, s = first;
     for (; x < firstRun && x < width; ++x) out[x] = src[s];
     ++s;
@@ -101,7 +108,9 @@ void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int wi
 }
 
 // Nearest whole number, halves away from zero, without a library call.
-int Round(float v) { return int(v + (v >= 0 ? 0.5f : -0.5f)); }
+int Round(float v) {
+    return int(v + (v >= 0 ? 0.5f : -0.5f));
+}
 
 }  // namespace
 
@@ -111,13 +120,16 @@ struct Compositor::Modulate {
     bool identity;
 
     explicit Modulate(Color c)
-        : r(Level(c.r)), g(Level(c.g)), b(Level(c.b)), a(Level(c.a)),
+        : r(Level(c.r)),
+          g(Level(c.g)),
+          b(Level(c.b)),
+          a(Level(c.a)),
           identity(r == 256 && g == 256 && b == 256 && a == 256) {}
 
     uint32_t Apply(uint32_t p) const {
         if (identity) return p;
-        return ((p >> 24) * a >> 8) << 24 | ((((p >> 16) & 255) * r) >> 8) << 16 | ((((p >> 8) & 255) * g) >> 8) << 8 |
-               (((p & 255) * b) >> 8);
+        return ((p >> 24) * a >> 8) << 24 | ((((p >> 16) & 255) * r) >> 8) << 16 |
+               ((((p >> 8) & 255) * g) >> 8) << 8 | (((p & 255) * b) >> 8);
     }
 };
 
@@ -181,7 +193,8 @@ const Compositor::Texture* Compositor::FindGlow(const TextureRef& ref, uint32_t 
 
 void Compositor::FillRect(const Quad& q, const PixelTarget& target) {
     const int x0 = std::max(Round(q.corners[0].x), 0), y0 = std::max(Round(q.corners[0].y), 0);
-    const int x1 = std::min(Round(q.corners[2].x), target.width), y1 = std::min(Round(q.corners[2].y), target.height);
+    const int x1 = std::min(Round(q.corners[2].x), target.width),
+              y1 = std::min(Round(q.corners[2].y), target.height);
     const uint32_t c = Argb(q.color), a = c >> 24;
     if (x0 >= x1 || y0 >= y1 || a == 0) return;
     for (int y = y0; y < y1; ++y) {
@@ -206,7 +219,8 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
     const int u0 = Round(q.u0), v0 = Round(q.v0);
     // Drawn at its own size, unmirrored, inside the picture: rows are plain runs of the source.
     const bool exact = float(X1 - X0) == q.u1 - q.u0 && float(Y1 - Y0) == q.v1 - q.v0 && float(u0) == q.u0 &&
-                       float(v0) == q.v0 && u0 >= 0 && v0 >= 0 && Round(q.u1) <= t->width && Round(q.v1) <= t->height;
+                       float(v0) == q.v0 && u0 >= 0 && v0 >= 0 && Round(q.u1) <= t->width &&
+                       Round(q.v1) <= t->height;
     const Modulate m(color);
     if (q.blend == Blend::Add && t->argb.size() == size_t(X1 - X0) * size_t(Y1 - Y0) && t->width == X1 - X0) {
         // A glow made ready at its drawn size.
@@ -221,15 +235,18 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
         for (int y = y0; y < y1; ++y) {
             const uint32_t* src = t->argb.data() + ptrdiff_t(v0 + y - Y0) * t->width + (u0 + x0 - X0);
             uint32_t* out = target.Row(y) + x0;
-            if (t->opaque) std::memcpy(out, src, size_t(n) * sizeof(uint32_t));
-            else BlendRow(src, out, n);
+            if (t->opaque)
+                std::memcpy(out, src, size_t(n) * sizeof(uint32_t));
+            else
+                BlendRow(src, out, n);
         }
         return;
     }
     const float du = (q.u1 - q.u0) / float(X1 - X0), dv = (q.v1 - q.v0) / float(Y1 - Y0);
     columns_.resize(size_t(n));
     for (int x = x0; x < x1; ++x)
-        columns_[size_t(x - x0)] = std::clamp(int(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
+        columns_[size_t(x - x0)] =
+            std::clamp(int(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
     const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
         const int sy = std::clamp(int(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
@@ -237,8 +254,10 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
         uint32_t* out = target.Row(y) + x0;
         if (!m.identity)
             for (int i = 0; i < n; ++i) Put(m.Apply(src[cols[i]]), out[i], q.blend);
-        else if (q.blend == Blend::Add) AddRow(src, cols, out, n);
-        else BlendRow(src, cols, out, n);
+        else if (q.blend == Blend::Add)
+            AddRow(src, cols, out, n);
+        else
+            BlendRow(src, cols, out, n);
     }
 }
 
@@ -281,23 +300,29 @@ void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& ta
         if (q.texture.IsSolid()) {
             Quad lit = q;
             lit.color = color;
-            if (q.upright) FillRect(lit, target);
-            else DrawTransformed(lit, nullptr, color, target);
+            if (q.upright)
+                FillRect(lit, target);
+            else
+                DrawTransformed(lit, nullptr, color, target);
             continue;
         }
         // The quad's own colour goes into the picture's copy when the copy is cheap to make (lights,
         // text, small art); big atlases keep one copy per tint and are coloured pixel by pixel.
         if (q.blend == Blend::Add && q.upright) {
-            const int w = Round(q.corners[2].x) - Round(q.corners[0].x), h = Round(q.corners[2].y) - Round(q.corners[0].y);
-            if (const Texture* glow = FindGlow(q.texture, Argb(color), w, h)) DrawUpright(q, glow, Color{}, target);
+            const int w = Round(q.corners[2].x) - Round(q.corners[0].x),
+                      h = Round(q.corners[2].y) - Round(q.corners[0].y);
+            if (const Texture* glow = FindGlow(q.texture, Argb(color), w, h))
+                DrawUpright(q, glow, Color{}, target);
             continue;
         }
         const bool small = q.texture.bitmap->pixels.size() <= kSmallPicture;
         const Texture* t = Find(q.texture, small ? Argb(color) : packedTint);
         if (!t) continue;
         const Color rest = small ? Color{} : q.color;
-        if (q.upright) DrawUpright(q, t, rest, target);
-        else DrawTransformed(q, t, rest, target);
+        if (q.upright)
+            DrawUpright(q, t, rest, target);
+        else
+            DrawTransformed(q, t, rest, target);
     }
 }
 
@@ -307,7 +332,8 @@ void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const
     if (zx <= 0 || zy <= 0) return;
     columns_.resize(size_t(target.width));
     for (int x = 0; x < target.width; ++x)
-        columns_[size_t(x)] = std::clamp(int(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
+        columns_[size_t(x)] =
+            std::clamp(int(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
     const int* cols = columns_.data();
     // A whole-number zoom repeats each art pixel k times across: a run, not a lookup per pixel.
     const int k = Round(zx);
@@ -325,7 +351,8 @@ void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const
             continue;
         }
         const uint32_t* __restrict src = world.Row(wy);
-        if (runs) StretchRow(src, out, target.width, cols[0], firstRun, k);
+        if (runs)
+            StretchRow(src, out, target.width, cols[0], firstRun, k);
         else
             for (int x = 0; x < target.width; ++x) out[x] = src[cols[x]];
         lastRow = wy;
@@ -348,7 +375,8 @@ void Compositor::Render(const DrawList& list, const PixelTarget& target) {
         DrawQuads(list.lights, world, Color{});
         ScaleOnto(list, world, target);
     } else {
-        for (int y = 0; y < target.height; ++y) std::fill(target.Row(y), target.Row(y) + target.width, background);
+        for (int y = 0; y < target.height; ++y)
+            std::fill(target.Row(y), target.Row(y) + target.width, background);
     }
     DrawQuads(list.screen, target, Color{});
     ForgetUnused();

@@ -38,14 +38,15 @@ private:
     };
     struct Key {
         uint64_t texture;
-        uint32_t tint;        // 0xAARRGGBB multiplied into every pixel
-        int32_t width = 0;    // a light's glow is kept at the size it is drawn, ready to add
+        uint32_t tint;      // 0xAARRGGBB multiplied into every pixel
+        int32_t width = 0;  // a light's glow is kept at the size it is drawn, ready to add
         int32_t height = 0;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept {
-            return size_t(k.texture * 0x9E3779B97F4A7C15ull ^ k.tint ^ uint64_t(k.width) << 40 ^ uint64_t(k.height) << 20);
+            return size_t(k.texture * 0x9E3779B97F4A7C15ull ^ k.tint ^ uint64_t(k.width) << 40 ^
+                          uint64_t(k.height) << 20);
         }
     };
     struct Modulate;

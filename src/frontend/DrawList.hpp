@@ -28,9 +28,7 @@ struct TextureRef {
         return (++next << 1) | 1;
     }
     // The key of a bitmap that lives as long as the assets.
-    static TextureRef ForAsset(const Bitmap* bitmap) {
-        return {reinterpret_cast<uint64_t>(bitmap), bitmap};
-    }
+    static TextureRef ForAsset(const Bitmap* bitmap) { return {reinterpret_cast<uint64_t>(bitmap), bitmap}; }
 };
 
 enum class Blend : uint8_t { Alpha, Add };

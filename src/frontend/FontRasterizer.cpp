@@ -17,7 +17,9 @@ namespace {
 constexpr uint64_t kForgetAfter = 120;  // frames
 constexpr int kLargestSize = 400;       // pixels; larger text is drawn at this size
 
-int OutlineFor(int pixelSize) { return std::max(1, pixelSize / 12); }
+int OutlineFor(int pixelSize) {
+    return std::max(1, pixelSize / 12);
+}
 
 // Copies an SDL surface into a bitmap of 0xRRGGBBAA pixels.
 bool ToBitmap(SDL_Surface* surface, Bitmap& out) {
@@ -28,7 +30,8 @@ bool ToBitmap(SDL_Surface* surface, Bitmap& out) {
     out.pixels.resize(size_t(rgba->w) * size_t(rgba->h));
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(out.pixels.data() + size_t(y) * size_t(rgba->w),
-                    static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch, size_t(rgba->w) * 4);
+                    static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch,
+                    size_t(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return true;
 }
@@ -80,10 +83,10 @@ struct FontRasterizer::Fonts {
 std::vector<std::string> FontRasterizer::Candidates() {
     std::vector<std::string> list;
     if (const char* chosen = std::getenv("FURROW_FONT"); chosen && *chosen) list.emplace_back(chosen);
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
-                          "/usr/local/share/fonts/DejaVuSans-Bold.ttf"})
+    for (const char* p :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+          "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "/usr/local/share/fonts/DejaVuSans-Bold.ttf"})
         list.emplace_back(p);
     return list;
 }
@@ -109,8 +112,10 @@ std::unique_ptr<FontRasterizer> FontRasterizer::Open(std::string& error) {
         return std::unique_ptr<FontRasterizer>(new FontRasterizer(path));
     }
     TTF_Quit();
-    error = "no font found; install Debian's fonts-dejavu-core (scripts/setup does) or set FURROW_FONT to a .ttf "
-            "file. Looked at:" + tried;
+    error =
+        "no font found; install Debian's fonts-dejavu-core (scripts/setup does) or set FURROW_FONT to a .ttf "
+        "file. Looked at:" +
+        tried;
     return nullptr;
 }
 
@@ -137,8 +142,8 @@ bool FontRasterizer::Draw(const TextRequest& request, Bitmap& out) {
     const int rim = request.outline ? OutlineFor(size) : 0;
     const int wrap = request.wrapWidth > 0 ? std::max(request.wrapWidth - 2 * rim, 1) : 0;
     TTF_SetFontWrappedAlign(fonts.plain, WrapAlign(request.alignment));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(fonts.plain, request.text.c_str(), {255, 255, 255, 255},
-                                                          Uint32(wrap));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(fonts.plain, request.text.c_str(), {255, 255, 255, 255}, Uint32(wrap));
     if (!surface) return false;
     Bitmap letters;
     const bool ok = ToBitmap(surface, letters);

@@ -26,13 +26,15 @@ Bitmap MakeGlow() {
 // A drop falling down and to the left.
 Bitmap MakeRain() {
     Bitmap b = BitmapPainter::Blank("fx/rain", 3, 8);
-    for (int y = 0; y < 8; ++y) b.Set(2 - y * 3 / 8, y, BitmapPainter::Pack({0.75f, 0.85f, 1.0f, 0.35f + 0.06f * y}));
+    for (int y = 0; y < 8; ++y)
+        b.Set(2 - y * 3 / 8, y, BitmapPainter::Pack({0.75f, 0.85f, 1.0f, 0.35f + 0.06f * y}));
     return b;
 }
 
 Bitmap MakeSnow() {
     Bitmap b = BitmapPainter::Blank("fx/snow", 3, 3);
-    const uint32_t white = BitmapPainter::Pack({1, 1, 1, 0.95f}), soft = BitmapPainter::Pack({0.9f, 0.95f, 1, 0.5f});
+    const uint32_t white = BitmapPainter::Pack({1, 1, 1, 0.95f}),
+                   soft = BitmapPainter::Pack({0.9f, 0.95f, 1, 0.5f});
     b.Set(1, 1, white);
     b.Set(0, 1, soft);
     b.Set(2, 1, soft);
@@ -44,7 +46,11 @@ Bitmap MakeSnow() {
 }  // namespace
 
 FxArt::FxArt()
-    : glow_(MakeGlow()), rain_(MakeRain()), snow_(MakeSnow()), glowKey_(TextureRef::NewKey()),
-      rainKey_(TextureRef::NewKey()), snowKey_(TextureRef::NewKey()) {}
+    : glow_(MakeGlow()),
+      rain_(MakeRain()),
+      snow_(MakeSnow()),
+      glowKey_(TextureRef::NewKey()),
+      rainKey_(TextureRef::NewKey()),
+      snowKey_(TextureRef::NewKey()) {}
 
 }  // namespace furrow

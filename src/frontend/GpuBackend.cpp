@@ -9,9 +9,15 @@ namespace {
 
 constexpr uint64_t kForgetAfter = 120;  // frames
 
-Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-SDL_BlendMode ToSdl(Blend b) { return b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+Uint8 Byte(float v) {
+    return Uint8(std::lround(Clamp01(v) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+SDL_BlendMode ToSdl(Blend b) {
+    return b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 }  // namespace
 
@@ -34,7 +40,8 @@ SDL_Texture* GpuBackend::Find(const TextureRef& ref) {
         const Bitmap& b = *ref.bitmap;
         if (b.width <= 0 || b.height <= 0) return nullptr;
         // 0xRRGGBBAA words are SDL's RGBA8888.
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, b.width, b.height);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                           b.width, b.height);
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, b.pixels.data(), b.width * 4);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -56,8 +63,10 @@ bool GpuBackend::EnsureWorld(int width, int height) {
 
 void GpuBackend::Flush() {
     if (indices_.empty()) return;
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
-    else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();

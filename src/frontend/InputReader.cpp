@@ -10,14 +10,16 @@ Touch* InputReader::Find(int64_t finger, InputState& input) {
     auto id = fingerIds_.find(finger);
     if (id == fingerIds_.end()) return nullptr;
     for (Touch& t : input.touches)
-        if (t.fingerId == id->second && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == id->second && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
 void InputReader::FingerDown(int64_t finger, Vector2 position, InputState& input) {
     int id = 0;
     auto used = [&](int candidate) {
-        return std::any_of(fingerIds_.begin(), fingerIds_.end(), [&](const auto& kv) { return kv.second == candidate; });
+        return std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                           [&](const auto& kv) { return kv.second == candidate; });
     };
     while (used(id)) ++id;
     fingerIds_[finger] = id;
@@ -74,9 +76,12 @@ void InputReader::Handle(const SDL_Event& e, InputState& input, Vector2 scale, i
         case SDL_FINGERUP: {
             if (!touch_) break;
             const Vector2 at{e.tfinger.x * float(width), e.tfinger.y * float(height)};
-            if (e.type == SDL_FINGERDOWN) FingerDown(e.tfinger.fingerId, at, input);
-            else if (e.type == SDL_FINGERMOTION) FingerMoved(e.tfinger.fingerId, at, input);
-            else FingerUp(e.tfinger.fingerId, at, input);
+            if (e.type == SDL_FINGERDOWN)
+                FingerDown(e.tfinger.fingerId, at, input);
+            else if (e.type == SDL_FINGERMOTION)
+                FingerMoved(e.tfinger.fingerId, at, input);
+            else
+                FingerUp(e.tfinger.fingerId, at, input);
             break;
         }
         case SDL_KEYDOWN:

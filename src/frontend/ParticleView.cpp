@@ -11,7 +11,8 @@ namespace {
 
 // A repeatable number in [0, 1) for particle `n` of effect `seed`.
 float Hash01(uint64_t seed, int64_t n, uint64_t salt) {
-    uint64_t h = seed * 0x9E3779B97F4A7C15ull ^ uint64_t(n) * 0xBF58476D1CE4E5B9ull ^ salt * 0x94D049BB133111EBull;
+    uint64_t h =
+        seed * 0x9E3779B97F4A7C15ull ^ uint64_t(n) * 0xBF58476D1CE4E5B9ull ^ salt * 0x94D049BB133111EBull;
     h ^= h >> 31;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
@@ -29,7 +30,8 @@ Fall Place(bool snow, uint64_t seed, int64_t n, float age01, float age, int widt
     const float length = snow ? 3.0f : 8.0f;
     const float drop = float(height) + 2 * length;
     if (snow) {
-        const float x = Hash01(seed, n, 1) * float(width) + std::sin(age * 1.7f + Hash01(seed, n, 2) * 6.28f) * 4;
+        const float x =
+            Hash01(seed, n, 1) * float(width) + std::sin(age * 1.7f + Hash01(seed, n, 2) * 6.28f) * 4;
         return {x, -length + drop * age01};
     }
     const float drift = drop * 0.3f;

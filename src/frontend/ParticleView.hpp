@@ -16,8 +16,8 @@ class ParticleView {
 public:
     // Adds the particles of the shown effects alive at `time` (game seconds), as quads in a buffer of
     // width × height pixels.
-    void Draw(const std::vector<const ParticleEffect*>& effects, double time, int width, int height, const FxArt& art,
-              std::vector<Quad>& out);
+    void Draw(const std::vector<const ParticleEffect*>& effects, double time, int width, int height,
+              const FxArt& art, std::vector<Quad>& out);
 
 private:
     struct State {

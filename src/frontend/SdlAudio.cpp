@@ -14,7 +14,9 @@ namespace furrow {
 namespace {
 constexpr int kChannels = 32;
 
-int MixVolume(float v) { return int(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return int(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+}
 
 // Picks a sound driver that starts. On Linux only the sound servers are asked first, then ALSA or OSS
 // when the machine has such a device: the others print complaints on the terminal when there is no
@@ -75,7 +77,8 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     if (clip.samples.empty()) return nullptr;
     // Our clips are mono 16-bit at a fixed rate; the device may want something else.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(channels_), frequency_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(channels_),
+                          frequency_) < 0)
         return nullptr;
     const int bytes = int(clip.samples.size() * sizeof(int16_t));
     cvt.len = bytes;

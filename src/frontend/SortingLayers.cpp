@@ -5,7 +5,8 @@
 namespace furrow {
 
 const std::vector<std::string>& SortingLayers::Names() {
-    static const std::vector<std::string> names = {"Ground", "Default", "Objects", "Player", "Effects", "Top"};
+    static const std::vector<std::string> names = {"Ground", "Default", "Objects",
+                                                   "Player", "Effects", "Top"};
     return names;
 }
 

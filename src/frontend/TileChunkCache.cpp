@@ -9,10 +9,12 @@
 namespace furrow {
 
 namespace {
-constexpr int kRing = 1;                 // neighbour cells whose sprites may reach into a chunk
+constexpr int kRing = 1;                // neighbour cells whose sprites may reach into a chunk
 constexpr uint64_t kForgetAfter = 300;  // frames
 
-int CellPixels(float size) { return std::max(1, int(std::lround(size * WorldView::kArtPixelsPerUnit))); }
+int CellPixels(float size) {
+    return std::max(1, int(std::lround(size * WorldView::kArtPixelsPerUnit)));
+}
 }  // namespace
 
 std::vector<const Tile*> TileChunkCache::ReadCells(const Tilemap& map, int cx, int cy) {
@@ -21,7 +23,8 @@ std::vector<const Tile*> TileChunkCache::ReadCells(const Tilemap& map, int cx, i
     const int n = kChunkCells + 2 * kRing;
     std::vector<const Tile*> cells(size_t(n) * size_t(n));
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) cells[size_t(y) * size_t(n) + size_t(x)] = map.GetTile({x0 + x, y0 + y, 0});
+        for (int x = 0; x < n; ++x)
+            cells[size_t(y) * size_t(n) + size_t(x)] = map.GetTile({x0 + x, y0 + y, 0});
     return cells;
 }
 
@@ -38,15 +41,16 @@ void TileChunkCache::Bake(const Tilemap& map, Entry& entry) {
             if (!tile || !tile->sprite) continue;
             const Sprite& s = *tile->sprite;
             const float scale = WorldView::kArtPixelsPerUnit / std::max(s.pixelsPerUnit, 0.01f);
-            const int w = int(std::lround(float(s.width) * scale)), h = int(std::lround(float(s.height) * scale));
+            const int w = int(std::lround(float(s.width) * scale)),
+                      h = int(std::lround(float(s.height) * scale));
             // The sprite's pivot sits on the cell's centre.
             const float centerX = (float(col - kRing) + 0.5f) * float(cellW);
             const float centerY = float(kChunkCells * cellH) - (float(row - kRing) + 0.5f) * float(cellH);
             const int x = int(std::lround(centerX - s.pivot.x * float(w)));
             const int y = int(std::lround(centerY - (1 - s.pivot.y) * float(h)));
-            BitmapPainter::DrawSprite(entry.bitmap, s, x, y, w, h, Color{tile->color.r * map.color.r,
-                                      tile->color.g * map.color.g, tile->color.b * map.color.b,
-                                      tile->color.a * map.color.a});
+            BitmapPainter::DrawSprite(entry.bitmap, s, x, y, w, h,
+                                      Color{tile->color.r * map.color.r, tile->color.g * map.color.g,
+                                            tile->color.b * map.color.b, tile->color.a * map.color.a});
             entry.empty = false;
         }
     ++bakes_;
@@ -72,15 +76,16 @@ void TileChunkCache::Visible(const Tilemap& map, ObjectId owner, const Rect& vie
     const float chunkW = map.cellSize.x * kChunkCells, chunkH = map.cellSize.y * kChunkCells;
     const float baseX = map.origin.x + float(b.position.x) * map.cellSize.x;
     const float baseY = map.origin.y + float(b.position.y) * map.cellSize.y;
-    const int chunksX = (b.size.x + kChunkCells - 1) / kChunkCells, chunksY = (b.size.y + kChunkCells - 1) / kChunkCells;
+    const int chunksX = (b.size.x + kChunkCells - 1) / kChunkCells,
+              chunksY = (b.size.y + kChunkCells - 1) / kChunkCells;
     const int cx0 = std::max(0, int(std::floor((view.xMin - baseX) / chunkW)));
     const int cy0 = std::max(0, int(std::floor((view.yMin - baseY) / chunkH)));
     const int cx1 = std::min(chunksX - 1, int(std::floor((view.xMax - baseX) / chunkW)));
     const int cy1 = std::min(chunksY - 1, int(std::floor((view.yMax - baseY) / chunkH)));
     for (int cy = cy0; cy <= cy1; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx) {
-            const Rect world{baseX + float(cx) * chunkW, baseY + float(cy) * chunkH, baseX + float(cx + 1) * chunkW,
-                             baseY + float(cy + 1) * chunkH};
+            const Rect world{baseX + float(cx) * chunkW, baseY + float(cy) * chunkH,
+                             baseX + float(cx + 1) * chunkW, baseY + float(cy + 1) * chunkH};
             if (!world.Overlaps(view)) continue;
             const Entry& e = Refresh(map, {owner.index, owner.version, cx, cy}, cx, cy);
             if (!e.empty) out.push_back({{e.key, &e.bitmap}, world});

@@ -20,10 +20,12 @@ namespace {
 constexpr Color kTrack{0.16f, 0.12f, 0.10f, 0.85f};
 constexpr Color kFill{0.45f, 0.75f, 0.35f, 1};
 constexpr Color kHandle{0.96f, 0.90f, 0.74f, 1};
-constexpr float kPressedShade = 0.7f;                           // a held button darkens
-constexpr Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};           // a button that takes no taps fades
+constexpr float kPressedShade = 0.7f;                  // a held button darkens
+constexpr Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};  // a button that takes no taps fades
 
-Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color Faded(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 Rect Rounded(const Rect& r) {
     return {std::round(r.xMin), std::round(r.yMin), std::round(r.xMax), std::round(r.yMax)};
@@ -32,7 +34,8 @@ Rect Rounded(const Rect& r) {
 Color ButtonLook(const GameObject& o, Color c) {
     const auto* button = o.GetComponent<Button>();
     if (!button || !button->enabled) return c;
-    if (!button->interactable) return {c.r * kDisabled.r, c.g * kDisabled.g, c.b * kDisabled.b, c.a * kDisabled.a};
+    if (!button->interactable)
+        return {c.r * kDisabled.r, c.g * kDisabled.g, c.b * kDisabled.b, c.a * kDisabled.a};
     if (button->pressed) return {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
     return c;
 }
@@ -48,7 +51,8 @@ void AddSliced(const TextureRef& t, const Sprite& s, const Rect& r, float border
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            out.push_back(Quad::Rect(t, xs[i], ys[j], xs[i + 1], ys[j + 1], c).Source(us[i], vs[j], us[i + 1], vs[j + 1]));
+            out.push_back(Quad::Rect(t, xs[i], ys[j], xs[i + 1], ys[j + 1], c)
+                              .Source(us[i], vs[j], us[i + 1], vs[j + 1]));
         }
 }
 
@@ -62,7 +66,8 @@ void UiDrawer::AddImage(const GameObject& o, const Image& image, const Rect& rec
     const Sprite* s = image.sprite && image.sprite->bitmap ? image.sprite : nullptr;
     const TextureRef t = s ? TextureRef::ForAsset(s->bitmap) : TextureRef{};
     if (s && image.sliceBorder > 0 && image.fillMethod == Image::Fill::None) {
-        AddSliced(t, *s, r, float(image.sliceBorder) * kUnitsPerSpritePixel * scale, image.sliceBorder, color, out);
+        AddSliced(t, *s, r, float(image.sliceBorder) * kUnitsPerSpritePixel * scale, image.sliceBorder, color,
+                  out);
         return;
     }
     float u0 = s ? float(s->x) : 0, v0 = s ? float(s->y) : 0;
@@ -89,7 +94,8 @@ void UiDrawer::AddSlider(const Slider& slider, const Rect& r, float alpha, bool 
     const float inset = std::max(2.0f, std::round(h * 0.2f));
     const float x = std::round(r.xMin + w * Clamp01(slider.NormalizedValue()));
     if (x - inset > r.xMin + inset)
-        out.push_back(Quad::Rect({}, r.xMin + inset, r.yMin + inset, x, r.yMax - inset, Faded(kFill, alpha * shade)));
+        out.push_back(
+            Quad::Rect({}, r.xMin + inset, r.yMin + inset, x, r.yMax - inset, Faded(kFill, alpha * shade)));
     const float half = std::round(std::max(h * 0.35f, 4.0f));
     out.push_back(Quad::Rect({}, x - half, r.yMin - 2, x + half, r.yMax + 2, Faded(kHandle, alpha * shade)));
 }
@@ -107,11 +113,14 @@ void UiDrawer::AddLabel(const Label& label, const Rect& r, float alpha, float sc
     const Bitmap* b = text.Render(request, texture);
     if (!b) return;
     float x = r.xMin;
-    if (label.alignment == Label::Align::Center) x = (r.xMin + r.xMax - float(b->width)) / 2;
-    else if (label.alignment == Label::Align::Right) x = r.xMax - float(b->width);
+    if (label.alignment == Label::Align::Center)
+        x = (r.xMin + r.xMax - float(b->width)) / 2;
+    else if (label.alignment == Label::Align::Right)
+        x = r.xMax - float(b->width);
     const float y = std::round((r.yMin + r.yMax - float(b->height)) / 2);
     x = std::round(x);
-    out.push_back(Quad::Rect(texture, x, y, x + float(b->width), y + float(b->height), Faded(label.color, alpha)));
+    out.push_back(
+        Quad::Rect(texture, x, y, x + float(b->width), y + float(b->height), Faded(label.color, alpha)));
 }
 
 void UiDrawer::Draw(const Scene& scene, const Screen& screen, TextRasterizer* text, DrawList& list) const {

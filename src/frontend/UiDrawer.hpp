@@ -26,7 +26,8 @@ public:
 private:
     void AddImage(const GameObject& o, const Image& image, const Rect& r, float alpha, float scale,
                   std::vector<Quad>& out) const;
-    void AddSlider(const Slider& slider, const Rect& r, float alpha, bool hasImage, std::vector<Quad>& out) const;
+    void AddSlider(const Slider& slider, const Rect& r, float alpha, bool hasImage,
+                   std::vector<Quad>& out) const;
     void AddLabel(const Label& label, const Rect& r, float alpha, float scale, TextRasterizer& text,
                   std::vector<Quad>& out) const;
 };

@@ -70,7 +70,8 @@ Renderer FromEnvironment(Renderer chosen) {
 }
 
 bool OpenHeadless(Window::State& s, std::string& error) {
-    s.surface = SDL_CreateRGBSurfaceWithFormat(0, s.options.width, s.options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    s.surface =
+        SDL_CreateRGBSurfaceWithFormat(0, s.options.width, s.options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s.surface) s.renderer = SDL_CreateSoftwareRenderer(s.surface);
     if (!s.surface || !s.renderer) {
         error = std::string("cannot make the off-screen surface: ") + SDL_GetError();
@@ -81,8 +82,10 @@ bool OpenHeadless(Window::State& s, std::string& error) {
         error = "a headless run has no accelerated renderer";
         return false;
     }
-    if (r == Renderer::SdlSoftware) s.backend = std::make_unique<GpuBackend>(s.renderer);
-    else s.backend = std::make_unique<SoftwareBackend>(s.renderer, s.surface);
+    if (r == Renderer::SdlSoftware)
+        s.backend = std::make_unique<GpuBackend>(s.renderer);
+    else
+        s.backend = std::make_unique<SoftwareBackend>(s.renderer, s.surface);
     return true;
 }
 
@@ -126,8 +129,10 @@ bool OpenWindowed(Window::State& s, std::string& error) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
-    if (r == Renderer::SdlSoftware) s.backend = std::make_unique<GpuBackend>(s.renderer);
-    else s.backend = std::make_unique<SoftwareBackend>(s.renderer, nullptr);
+    if (r == Renderer::SdlSoftware)
+        s.backend = std::make_unique<GpuBackend>(s.renderer);
+    else
+        s.backend = std::make_unique<SoftwareBackend>(s.renderer, nullptr);
     return true;
 }
 
@@ -139,8 +144,9 @@ std::string ScreenshotName() {
 }
 
 bool WritePng(const Bitmap& frame, const std::string& path, std::string& error) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
-                                                        frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
+                                           frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!s) {
         error = SDL_GetError();
         return false;
@@ -196,8 +202,10 @@ bool Window::PollEvents(Engine& engine) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) s.screenshotAsked = true;
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
+            s.screenshotAsked = true;
         s.input.Handle(e, engine.input, scale, w, h);
     }
     return open;
@@ -217,8 +225,10 @@ void Window::Draw(Engine& engine) {
         Bitmap frame;
         std::string error;
         const std::string name = ScreenshotName();
-        if (s.backend->ReadPixels(frame, error) && WritePng(frame, name, error)) std::printf("furrow: saved %s\n", name.c_str());
-        else std::fprintf(stderr, "furrow: no screenshot: %s\n", error.c_str());
+        if (s.backend->ReadPixels(frame, error) && WritePng(frame, name, error))
+            std::printf("furrow: saved %s\n", name.c_str());
+        else
+            std::fprintf(stderr, "furrow: no screenshot: %s\n", error.c_str());
     }
     s.backend->Present();
 }
@@ -239,16 +249,21 @@ bool Window::SaveScreenshot(const std::string& path, std::string& error) {
     return ReadFrame(frame, error) && WritePng(frame, path, error);
 }
 
-const DrawList& Window::lastFrame() const { return state_->list; }
+const DrawList& Window::lastFrame() const {
+    return state_->list;
+}
 
-std::string Window::RendererName() const { return state_->backend->Name(); }
+std::string Window::RendererName() const {
+    return state_->backend->Name();
+}
 
 void Window::DrawCopyFrame() {
     State& s = *state_;
     int w = 0, h = 0;
     s.OutputSize(w, h);
     if (!s.copyTexture) {
-        s.copyTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        s.copyTexture =
+            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!s.copyTexture) return;
         std::vector<uint32_t> pixels(size_t(w) * size_t(h));
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u) >> 8;

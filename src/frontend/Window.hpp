@@ -21,7 +21,7 @@ struct WindowOptions {
     bool touch = false;  // a handheld device: fingers (and the mouse) make touches
     int width = 1280, height = 720;
     Renderer renderer = Renderer::Auto;
-    bool sound = true;    // headless runs are always silent
+    bool sound = true;  // headless runs are always silent
     bool vsync = true;
 };
 

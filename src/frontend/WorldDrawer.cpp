@@ -26,7 +26,9 @@ bool Overlaps(const Quad& q, int width, int height) {
     return x1 > 0 && y1 > 0 && x0 < float(width) && y0 < float(height);
 }
 
-Color Times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Times(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 }  // namespace
 
@@ -45,10 +47,13 @@ void WorldDrawer::Collect(const Scene& scene) {
             const std::string_view kind = c->ClassName();
             if (kind == SpriteRenderer::kClassName) {
                 const auto* s = static_cast<const SpriteRenderer*>(c.get());
-                if (s->sprite) items.push_back({SortingLayers::Rank(s->sortingLayer), s->sortingOrder, sequence, s, nullptr});
+                if (s->sprite)
+                    items.push_back(
+                        {SortingLayers::Rank(s->sortingLayer), s->sortingOrder, sequence, s, nullptr});
             } else if (kind == Tilemap::kClassName) {
                 const auto* m = static_cast<const Tilemap*>(c.get());
-                items.push_back({SortingLayers::Rank(m->sortingLayer), m->sortingOrder, sequence, nullptr, m});
+                items.push_back(
+                    {SortingLayers::Rank(m->sortingLayer), m->sortingOrder, sequence, nullptr, m});
             } else if (kind == Light2D::kClassName) {
                 lights_.push_back(static_cast<const Light2D*>(c.get()));
             } else if (kind == ParticleEffect::kClassName) {
@@ -92,7 +97,8 @@ void WorldDrawer::AddSprite(const SpriteRenderer& r, const WorldView& view, std:
         // Local corners (y up), rotated counter-clockwise, then flipped to the buffer's y-down.
         const Vector2 local[4] = {{-px, h - py}, {w - px, h - py}, {w - px, -py}, {-px, -py}};
         for (int i = 0; i < 4; ++i)
-            q.corners[i] = {at.x + local[i].x * cs - local[i].y * sn, at.y - (local[i].x * sn + local[i].y * cs)};
+            q.corners[i] = {at.x + local[i].x * cs - local[i].y * sn,
+                            at.y - (local[i].x * sn + local[i].y * cs)};
         q.upright = false;
     }
     if (Overlaps(q, view.width, view.height)) out.push_back(q);
@@ -104,8 +110,8 @@ void WorldDrawer::AddTilemap(const Tilemap& map, const WorldView& view, std::vec
     for (const TileChunkCache::Chunk& c : visible_) {
         const Vector2 tl = view.ToBuffer({c.world.xMin, c.world.yMax});
         const Vector2 br = view.ToBuffer({c.world.xMax, c.world.yMin});
-        out.push_back(Quad::Rect(c.texture, std::round(tl.x), std::round(tl.y), std::round(br.x), std::round(br.y),
-                                 Color{}));
+        out.push_back(Quad::Rect(c.texture, std::round(tl.x), std::round(tl.y), std::round(br.x),
+                                 std::round(br.y), Color{}));
     }
 }
 
@@ -142,8 +148,10 @@ void WorldDrawer::Draw(const Scene& scene, const Screen& screen, DrawList& list)
     list.worldOnScreen = view.onScreen;
     Collect(scene);
     for (const Item& item : items_) {
-        if (item.sprite) AddSprite(*item.sprite, view, list.world);
-        else AddTilemap(*item.map, view, list.world);
+        if (item.sprite)
+            AddSprite(*item.sprite, view, list.world);
+        else
+            AddTilemap(*item.map, view, list.world);
     }
     particles_.Draw(effects_, scene.engine().time.time, view.width, view.height, art_, list.world);
     AddLights(view, list);
@@ -151,4 +159,3 @@ void WorldDrawer::Draw(const Scene& scene, const Screen& screen, DrawList& list)
 }
 
 }  // namespace furrow
-

@@ -13,12 +13,12 @@ namespace furrow {
 struct WorldView {
     static constexpr float kArtPixelsPerUnit = 16;
 
-    float zoom = 1;     // screen pixels per art pixel
-    int left = 0;       // art-pixel column of the buffer's left edge
-    int top = 0;        // art-pixel row (counted upwards) of the buffer's top edge
-    int width = 0;      // buffer size in art pixels
+    float zoom = 1;  // screen pixels per art pixel
+    int left = 0;    // art-pixel column of the buffer's left edge
+    int top = 0;     // art-pixel row (counted upwards) of the buffer's top edge
+    int width = 0;   // buffer size in art pixels
     int height = 0;
-    Rect onScreen{};    // the buffer's rectangle on the screen
+    Rect onScreen{};  // the buffer's rectangle on the screen
 
     // The view of a camera at `center` showing `orthographicSize` world units above and below it.
     static WorldView For(Vector2 center, float orthographicSize, int screenWidth, int screenHeight) {

@@ -18,8 +18,8 @@ int Peak(const AudioClip& clip) {
 TEST(SoundSynthTest, AddsEveryEffectAmbienceAndTune) {
     Assets assets;
     SoundSynth::AddClips(assets);
-    std::vector<std::string> wanted = {"sfx/rain", "sfx/thunder", "sfx/crickets", "music/Summer", "music/Monsoon",
-                                       "music/Winter"};
+    std::vector<std::string> wanted = {"sfx/rain",     "sfx/thunder",   "sfx/crickets",
+                                       "music/Summer", "music/Monsoon", "music/Winter"};
     for (int i = 0; i < SoundSynth::kEffectCount; ++i) wanted.push_back("sfx/" + std::to_string(i));
     for (const std::string& name : wanted) {
         const AudioClip* clip = assets.sounds.Find(name);
@@ -50,7 +50,8 @@ TEST_P(SoundSynthLengthTest, ClipsLastAFittingTime) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SoundSynthLengthTest,
                          ::testing::Values(LengthCase{"sfx/1", 0.02f, 1.5f}, LengthCase{"sfx/2", 0.02f, 1.5f},
-                                           LengthCase{"sfx/r", 2.0f, 4.0f}, LengthCase{"music/", 10.0f, 40.0f}));
+                                           LengthCase{"sfx/r", 2.0f, 4.0f},
+                                           LengthCase{"music/", 10.0f, 40.0f}));
 
 TEST(SoundSynthTest, SameClipsOnEveryRun) {
     for (const char* name : {"sfx/9", "sfx/thunder", "music/Monsoon"})

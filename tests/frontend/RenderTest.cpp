@@ -31,7 +31,9 @@ Rgb At(const Bitmap& frame, int x, int y) {
     return {int(p >> 24), int((p >> 16) & 255), int((p >> 8) & 255)};
 }
 
-int Channel(float v) { return int(std::lround(Clamp01(v) * 255)); }
+int Channel(float v) {
+    return int(std::lround(Clamp01(v) * 255));
+}
 
 void ExpectNear(Rgb got, Color want, int tolerance, const char* what) {
     EXPECT_NEAR(got.r, Channel(want.r), tolerance) << what;
@@ -82,7 +84,8 @@ TEST_P(RenderTest, SpriteShowsItsColourUnderTheDuskLight) {
     const Color want{DemoScene::kRed.r * DemoScene::kDusk.r, DemoScene::kRed.g * DemoScene::kDusk.g,
                      DemoScene::kRed.b * DemoScene::kDusk.b, 1};
     // The left half of the square: the blue circle in front covers part of its right side.
-    ExpectNear(World({DemoScene::kRedSquare.x - 0.25f, DemoScene::kRedSquare.y + 0.1f}), want, 3, "red square");
+    ExpectNear(World({DemoScene::kRedSquare.x - 0.25f, DemoScene::kRedSquare.y + 0.1f}), want, 3,
+               "red square");
 }
 
 TEST_P(RenderTest, WhiteSpriteTakesTheLightsTint) {
@@ -99,8 +102,8 @@ TEST_P(RenderTest, LaterOrderDrawsInFront) {
 }
 
 TEST_P(RenderTest, PointLightBrightensTheGround) {
-    const Rgb lit = World({4, -3.2f});     // under the lamp
-    const Rgb dark = World({-1, -6.5f});   // plain grass far from both lights
+    const Rgb lit = World({4, -3.2f});    // under the lamp
+    const Rgb dark = World({-1, -6.5f});  // plain grass far from both lights
     EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 90);
 }
 
@@ -151,7 +154,9 @@ TEST_P(RenderTest, ScreenshotIsAPng) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::Values(Renderer::Software, Renderer::SdlSoftware),
-                         [](const auto& info) { return info.param == Renderer::Software ? "Ours" : "SdlRenderer"; });
+                         [](const ::testing::TestParamInfo<Renderer>& p) {
+                             return p.param == Renderer::Software ? "Ours" : "SdlRenderer";
+                         });
 
 TEST(RenderTestRain, RainFallsOverTheView) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -168,7 +173,8 @@ TEST(RenderTestRain, RainFallsOverTheView) {
     engine.Frame(1.0f / 60);
     window->Draw(engine);
     size_t drops = 0;
-    for (const Quad& q : window->lastFrame().world) drops += q.texture.bitmap && q.texture.bitmap->name == "fx/rain";
+    for (const Quad& q : window->lastFrame().world)
+        drops += q.texture.bitmap && q.texture.bitmap->name == "fx/rain";
     EXPECT_GT(drops, 100u);
 }
 

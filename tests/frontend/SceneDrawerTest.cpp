@@ -108,12 +108,12 @@ TEST_F(SceneDrawerTest, SpritesSortByLayerThenOrderThenCreation) {
         int order;
     };
     // Created in this order; expected drawing order by the index in `want`.
-    const std::vector<Case> created = {{"Top", 0}, {"Ground", 3}, {"Player", -2}, {"Ground", 1},
+    const std::vector<Case> created = {{"Top", 0},     {"Ground", 3},  {"Player", -2}, {"Ground", 1},
                                        {"Mystery", 0}, {"Default", 0}, {"Player", -2}};
     std::vector<SpriteRenderer*> renderers;
     for (size_t i = 0; i < created.size(); ++i)
-        renderers.push_back(&AddSprite("s" + std::to_string(i), {float(i) * 0.1f, 0}, created[i].layer,
-                                       created[i].order));
+        renderers.push_back(
+            &AddSprite("s" + std::to_string(i), {float(i) * 0.1f, 0}, created[i].layer, created[i].order));
     const std::vector<int> want = {3, 1, 4, 5, 2, 6, 0};
     const DrawList list = Build();
     ASSERT_EQ(list.world.size(), want.size());
@@ -138,7 +138,8 @@ TEST_F(SceneDrawerTest, SpriteLandsOnWholeArtPixelsAtItsPivot) {
     // The pivot (bottom centre) lands where the camera puts (1, 2) on the screen.
     const Vector2 pivotInBuffer{(q.corners[0].x + q.corners[2].x) / 2, q.corners[2].y};
     const float zoom = (list.worldOnScreen.xMax - list.worldOnScreen.xMin) / float(list.worldWidth);
-    const Vector2 onScreen{list.worldOnScreen.xMin + pivotInBuffer.x * zoom, list.worldOnScreen.yMin + pivotInBuffer.y * zoom};
+    const Vector2 onScreen{list.worldOnScreen.xMin + pivotInBuffer.x * zoom,
+                           list.worldOnScreen.yMin + pivotInBuffer.y * zoom};
     const Vector2 want = Camera::main(scene())->WorldToScreenPoint({1, 2, 0});
     EXPECT_NEAR(onScreen.x, want.x, zoom / 2 + 0.01f);
     EXPECT_NEAR(onScreen.y, want.y, zoom / 2 + 0.01f);
