@@ -2,6 +2,7 @@
 // exactly as they do headless.
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "Runner.hpp"
 #include "frontend/Window.hpp"
@@ -44,6 +45,8 @@ int Runner::RunInWindow() {
             if (limited && long(engine_->time.frameCount) >= options_.frames) break;
         }
         window->Draw(*engine_);
+        // Without vsync the loop would spin; rest until the next step is due.
+        if (owed < kStep) std::this_thread::sleep_for(std::chrono::duration<double>((kStep - owed) * 0.9));
     }
     if (options_.headless) window->Draw(*engine_);
     engine_->SetAudio(nullptr);

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "content/AnimationLibrary.hpp"
+#include "content/DemoScene.hpp"
 #include "content/LevelMapBuilder.hpp"
 #include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
+#include "content/SoundSynth.hpp"
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/InventoryItemDescriptionText.hpp"
@@ -33,6 +35,7 @@ std::string GameContent::LevelMapPath() { return AssetRoot() + "/maps/level.tmj"
 bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     const PixelArtReport art = PixelArtLoader::LoadFolder(AssetRoot() + "/art", assets);
     errors.insert(errors.end(), art.errors.begin(), art.errors.end());
+    SoundSynth::AddClips(assets);
     AnimationLibrary::LoadFolder(AssetRoot() + "/animations", assets, errors);
     std::string mapError;
     if (const auto map = TiledMap::Load(LevelMapPath(), mapError)) LevelMapBuilder::RegisterTiles(*map, assets);
@@ -60,7 +63,10 @@ const ComponentRegistry& GameContent::Components() {
     return registry;
 }
 
-void GameContent::RegisterScenes(Engine& engine) { MainLevelScene::Register(engine); }
+void GameContent::RegisterScenes(Engine& engine) {
+    MainLevelScene::Register(engine);
+    DemoScene::Register(engine);
+}
 
 std::string GameContent::FirstScene(const Engine& engine) {
     for (const char* name : {"Menu", "MainLevel", "Demo"})
