@@ -48,8 +48,8 @@ private:
 
 struct BoostGridSearch::Impl {
     Graph graph;
-    std::vector<Cell> cells;          // vertex -> cell
-    std::vector<int64_t> vertexOf;    // cell index in the bounds -> vertex, or -1
+    std::vector<Cell> cells;        // vertex -> cell
+    std::vector<int64_t> vertexOf;  // cell index in the bounds -> vertex, or -1
     BoundsInt bounds;
     std::vector<Vertex> predecessor;
     std::vector<float> distance, rank;
@@ -78,7 +78,8 @@ BoostGridSearch::BoostGridSearch(const Tilemap& map) : impl_(std::make_unique<Im
         neighbors.clear();
         moves.Neighbors(s.cells[v], neighbors);
         for (const Cell& n : neighbors)
-            boost::add_edge(Vertex(v), Vertex(s.vertexOf[size_t(s.IndexOf(n))]), moves.Cost(s.cells[v], n), s.graph);
+            boost::add_edge(Vertex(v), Vertex(s.vertexOf[size_t(s.IndexOf(n))]), moves.Cost(s.cells[v], n),
+                            s.graph);
     }
     s.predecessor.resize(s.cells.size());
     s.distance.resize(s.cells.size());
@@ -96,12 +97,14 @@ std::optional<double> BoostGridSearch::Cost(Cell start, Cell goal) {
     try {
         boost::astar_search(
             s.graph, Vertex(from), EuclideanToGoal(s.cells, goal),
-            boost::predecessor_map(boost::make_iterator_property_map(s.predecessor.begin(),
-                                                                     boost::get(boost::vertex_index, s.graph)))
+            boost::predecessor_map(boost::make_iterator_property_map(
+                                       s.predecessor.begin(), boost::get(boost::vertex_index, s.graph)))
                 .distance_map(boost::make_iterator_property_map(s.distance.begin(),
                                                                 boost::get(boost::vertex_index, s.graph)))
-                .rank_map(boost::make_iterator_property_map(s.rank.begin(), boost::get(boost::vertex_index, s.graph)))
-                .color_map(boost::make_iterator_property_map(s.color.begin(), boost::get(boost::vertex_index, s.graph)))
+                .rank_map(boost::make_iterator_property_map(s.rank.begin(),
+                                                            boost::get(boost::vertex_index, s.graph)))
+                .color_map(boost::make_iterator_property_map(s.color.begin(),
+                                                             boost::get(boost::vertex_index, s.graph)))
                 .visitor(GoalVisitor(Vertex(to))));
     } catch (const FoundGoal&) {
         return double(s.distance[size_t(to)]);

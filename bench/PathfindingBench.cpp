@@ -69,11 +69,14 @@ std::vector<std::unique_ptr<Subject>>& Subjects() {
     return subjects;
 }
 
-double Length(const Toolbox::CellPath& path) { return path ? MovingAiScenario::RouteLength(*path) : -1; }
+double Length(const Toolbox::CellPath& path) {
+    return path ? MovingAiScenario::RouteLength(*path) : -1;
+}
 
 void Ours(benchmark::State& state, Subject* s) {
     for (auto _ : state)
-        for (const Query& q : s->queries) benchmark::DoNotOptimize(Toolbox::AStar::FindPathClosest(s->map, q.start, q.goal));
+        for (const Query& q : s->queries)
+            benchmark::DoNotOptimize(Toolbox::AStar::FindPathClosest(s->map, q.start, q.goal));
 }
 
 void List(benchmark::State& state, Subject* s) {
@@ -87,7 +90,8 @@ void List(benchmark::State& state, Subject* s) {
 void Boost(benchmark::State& state, Subject* s) {
     std::vector<std::optional<double>> last(s->queries.size());
     for (auto _ : state)
-        for (size_t i = 0; i < s->queries.size(); ++i) last[i] = s->boost->Cost(s->queries[i].start, s->queries[i].goal);
+        for (size_t i = 0; i < s->queries.size(); ++i)
+            last[i] = s->boost->Cost(s->queries[i].start, s->queries[i].goal);
     for (size_t i = 0; i < last.size(); ++i)
         if (last[i].value_or(-1) < 0 ? s->ours[i].has_value()
                                      : std::fabs(*last[i] - Length(s->ours[i])) > 1e-4 * *last[i] + 1e-9)
@@ -95,8 +99,9 @@ void Boost(benchmark::State& state, Subject* s) {
 }
 
 void SetPerQuery(benchmark::State& state, const Subject& s) {
-    state.counters["per_query"] = benchmark::Counter(double(s.queries.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                  benchmark::Counter::kInvert);
+    state.counters["per_query"] =
+        benchmark::Counter(double(s.queries.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Collects seconds per query of each run for the comparison table.
@@ -123,8 +128,8 @@ void PrintComparison(const Collector& collector) {
         };
         const double ours = get("ours"), list = get("list"), boost = get("boost");
         const BoundsInt b = s->map.cellBounds();
-        std::printf("%-16s %9d %8zu %12.1f %12.1f %12.1f %9.1fx %10.2fx\n", s->name.c_str(), b.size.x * b.size.y,
-                    s->queries.size(), ours, list, boost, list / ours, boost / ours);
+        std::printf("%-16s %9d %8zu %12.1f %12.1f %12.1f %9.1fx %10.2fx\n", s->name.c_str(),
+                    b.size.x * b.size.y, s->queries.size(), ours, list, boost, list / ours, boost / ours);
     }
 }
 
@@ -133,8 +138,11 @@ void Register() {
         const char* file;
         size_t sample;
     };
-    const MapChoice maps[] = {{"den520d.map", 40},  {"brc202d.map", 30},        {"AR0011SR.map", 30},
-                              {"w_woundedcoast.map", 30}, {"orz900d.map", 24}};
+    const MapChoice maps[] = {{"den520d.map", 40},
+                              {"brc202d.map", 30},
+                              {"AR0011SR.map", 30},
+                              {"w_woundedcoast.map", 30},
+                              {"orz900d.map", 24}};
     for (const MapChoice& m : maps) {
         auto s = std::make_unique<Subject>();
         s->name = std::string(m.file).substr(0, std::string(m.file).find('.'));
@@ -147,7 +155,8 @@ void Register() {
         Subjects().push_back(std::move(s));
     }
     for (const auto& s : Subjects()) {
-        for (const Query& q : s->queries) s->ours.push_back(Toolbox::AStar::FindPathClosest(s->map, q.start, q.goal));
+        for (const Query& q : s->queries)
+            s->ours.push_back(Toolbox::AStar::FindPathClosest(s->map, q.start, q.goal));
         s->boost = std::make_unique<BoostGridSearch>(s->map);
         Subject* raw = s.get();
         auto add = [&](const char* who, void (*run)(benchmark::State&, Subject*)) {

@@ -27,9 +27,10 @@ bool Matches(double ours, double optimal) {
 
 std::string CheckProblem(const MovingAiScenario::Problem& p, const MovingAiMap& map) {
     if (p.mapWidth != map.width() || p.mapHeight != map.height())
-        return "is for a " + std::to_string(p.mapWidth) + "x" + std::to_string(p.mapHeight) + " map; this map is " +
-               std::to_string(map.width()) + "x" + std::to_string(map.height());
-    if (!map.Contains(p.startX, p.startY) || !map.Contains(p.goalX, p.goalY)) return "has a point outside the map";
+        return "is for a " + std::to_string(p.mapWidth) + "x" + std::to_string(p.mapHeight) +
+               " map; this map is " + std::to_string(map.width()) + "x" + std::to_string(map.height());
+    if (!map.Contains(p.startX, p.startY) || !map.Contains(p.goalX, p.goalY))
+        return "has a point outside the map";
     return {};
 }
 
@@ -103,7 +104,8 @@ int PathCheck::Run(const Options& options, std::ostream& out, std::ostream& err)
         if (!ok) ++mismatches;
         if (options.quiet && ok) continue;
         out << Format("problem %zu bucket %d ", i, p.bucket)
-            << (route ? Format("length %.8f", MovingAiScenario::RouteLength(*route)) : std::string("length none"))
+            << (route ? Format("length %.8f", MovingAiScenario::RouteLength(*route))
+                      : std::string("length none"))
             << Format(" optimal %.8f%s\n", p.optimalLength, ok ? "" : " MISMATCH");
     }
     double totalMicros = 0;

@@ -13,9 +13,17 @@ constexpr long kMaxSide = 1 << 15;
 // -1 for a character the format does not know.
 int Passability(char c) {
     switch (c) {
-        case '.': case 'G': case 'S': return 1;
-        case '@': case 'O': case 'T': case 'W': return 0;
-        default: return -1;
+        case '.':
+        case 'G':
+        case 'S':
+            return 1;
+        case '@':
+        case 'O':
+        case 'T':
+        case 'W':
+            return 0;
+        default:
+            return -1;
     }
 }
 
@@ -42,7 +50,8 @@ bool ReadHeader(std::istream& in, long& width, long& height, int& lineNumber, st
             return true;
         }
         if (value.empty() || !rest.empty()) {
-            error = "line " + std::to_string(lineNumber) + ": expected a key and one value, got '" + line + "'";
+            error =
+                "line " + std::to_string(lineNumber) + ": expected a key and one value, got '" + line + "'";
             return false;
         }
         if (key == "type") {
@@ -55,8 +64,8 @@ bool ReadHeader(std::istream& in, long& width, long& height, int& lineNumber, st
             char* end = nullptr;
             const long n = std::strtol(value.c_str(), &end, 10);
             if (*end != '\0' || n <= 0 || n > kMaxSide) {
-                error = "line " + std::to_string(lineNumber) + ": " + key + " must be a whole number from 1 to " +
-                        std::to_string(kMaxSide);
+                error = "line " + std::to_string(lineNumber) + ": " + key +
+                        " must be a whole number from 1 to " + std::to_string(kMaxSide);
                 return false;
             }
             (key == "height" ? height : width) = n;

@@ -60,9 +60,10 @@ std::optional<MovingAiScenario> MovingAiScenario::Read(std::istream& in, std::st
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         Problem p;
         if (!ParseProblem(line, p)) {
-            error = "line " + std::to_string(lineNumber) +
-                    ": expected nine tab-separated fields (bucket, map, width, height, start x, start y, goal x, "
-                    "goal y, optimal length)";
+            error =
+                "line " + std::to_string(lineNumber) +
+                ": expected nine tab-separated fields (bucket, map, width, height, start x, start y, goal x, "
+                "goal y, optimal length)";
             return std::nullopt;
         }
         scenario.problems.push_back(std::move(p));

@@ -27,6 +27,12 @@ WorldPath TilemapExtensions::GetCellCenterWorld(const Tilemap& tilemap, const Ce
     return GetCellCenterWorld(tilemap, *cells);
 }
 
+std::optional<Cell> TilemapExtensions::MousePositionToCell(const Tilemap& tilemap, const Scene& scene) {
+    const Camera* camera = Camera::main(scene);
+    if (!camera) return std::nullopt;
+    return tilemap.WorldToCell(camera->ScreenToWorldPoint(scene.engine().input.pointerPosition));
+}
+
 void TilemapExtensions::CopyBounds(Tilemap& tilemap, const Tilemap& other) {
     tilemap.SetBounds(other.cellBounds());
 }

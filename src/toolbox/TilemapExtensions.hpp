@@ -5,6 +5,7 @@
 
 #include "platform/Tilemap.hpp"
 #include "toolbox/Path.hpp"
+#include "toolbox/Utils.hpp"
 
 namespace furrow::Toolbox {
 
@@ -25,6 +26,14 @@ public:
 
     // Gives `tilemap` the cell bounds (minimum corner and size) of `other`.
     static void CopyBounds(Tilemap& tilemap, const Tilemap& other);
+
+    // The cell under the pointer, through the main camera; none without a main camera.
+    static std::optional<Cell> MousePositionToCell(const Tilemap& tilemap, const Scene& scene);
+    // The component of kind T found at the cell's centre (see Utils::GetComponentAtPosition2D).
+    template <class T>
+    static T* GetComponentAtCell(const Tilemap& tilemap, const Scene& scene, Cell cell) {
+        return Utils::GetComponentAtPosition2D<T>(scene, tilemap.GetCellCenterWorld(cell));
+    }
 };
 
 }  // namespace furrow::Toolbox

@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include <cstdlib>
+#include <cstring>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "toolbox/AStar.hpp"
+#include "toolbox/BucketQueue.hpp"
 #include "toolbox/Heuristic.hpp"
 #include "toolbox/MoveGraph.hpp"
 #include "toolbox/TilemapExtensions.hpp"
@@ -16,21 +23,34 @@ namespace furrow::Toolbox {
 namespace {
 
 // The steps in the order the move graph gives them: the four sides, then the four diagonals.
-constexpr Cell kSteps[8] = {Utils::FourDirections[0],     Utils::FourDirections[1],     Utils::FourDirections[2],
-                            Utils::FourDirections[3],     Utils::DiagonalDirections[0], Utils::DiagonalDirections[1],
+constexpr Cell kSteps[8] = {Utils::FourDirections[0],     Utils::FourDirections[1],
+                            Utils::FourDirections[2],     Utils::FourDirections[3],
+                            Utils::DiagonalDirections[0], Utils::DiagonalDirections[1],
                             Utils::DiagonalDirections[2], Utils::DiagonalDirections[3]};
 // The two side steps (indices into kSteps) that a diagonal step passes between.
 constexpr int kDiagonalSides[4][2] = {{0, 1}, {2, 1}, {2, 3}, {0, 3}};
+// Where each step lands in a 3 x 3 block around a cell, counted row by row from (-1, -1).
+constexpr int kBit[8] = {5, 1, 3, 7, 2, 0, 6, 8};
 
 const float kSideCost = Heuristic::EuclideanDist({0, 0, 0}, {1, 0, 0});
 const float kDiagonalCost = Heuristic::EuclideanDist({0, 0, 0}, {1, 1, 0});
+
+// A cell of the padded grid by column and row (rows of all layers counted on), so that expanding a cell
+// needs no division to find its neighbours.
+struct Place {
+    uint32_t column, row;
+    friend bool operator==(Place, Place) = default;
+};
 
 // The map's bounds with a ring of one cell added around every layer, numbered row by row. The ring is
 // never free, so every neighbour of a map cell has a number and no step needs a bounds test.
 struct Grid {
     explicit Grid(const BoundsInt& b)
-        : origin{b.position.x - 1, b.position.y - 1, b.position.z}, width(uint32_t(b.size.x) + 2),
-          rows(uint32_t(b.size.y) + 2), layers(uint32_t(b.size.z)), pieces((width + 63) / 64) {}
+        : origin{b.position.x - 1, b.position.y - 1, b.position.z},
+          width(uint32_t(b.size.x) + 2),
+          rows(uint32_t(b.size.y) + 2),
+          layers(uint32_t(b.size.z)),
+          pieces((width + 63) / 64) {}
 
     static uint64_t CountFor(const BoundsInt& b) {
         return (uint64_t(b.size.x) + 2) * (uint64_t(b.size.y) + 2) * uint64_t(b.size.z);
@@ -40,8 +60,15 @@ struct Grid {
         return c.x >= origin.x && c.y >= origin.y && c.z >= origin.z && int64_t(c.x) - origin.x < width &&
                int64_t(c.y) - origin.y < rows && int64_t(c.z) - origin.z < layers;
     }
-    uint32_t IndexOf(Cell c) const {
-        return (uint32_t(c.z - origin.z) * rows + uint32_t(c.y - origin.y)) * width + uint32_t(c.x - origin.x);
+    Place PlaceOf(Cell c) const {
+        return {uint32_t(c.x - origin.x), uint32_t(c.z - origin.z) * rows + uint32_t(c.y - origin.y)};
+    }
+    uint32_t IndexOf(Place p) const { return p.row * width + p.column; }
+    uint32_t IndexOf(Cell c) const { return IndexOf(PlaceOf(c)); }
+    Cell CellOf(Place p) const {
+        if (layers == 1) return {origin.x + int32_t(p.column), origin.y + int32_t(p.row), origin.z};
+        return {origin.x + int32_t(p.column), origin.y + int32_t(p.row % rows),
+                origin.z + int32_t(p.row / rows)};
     }
 
     Cell origin;
@@ -58,30 +85,70 @@ struct Node {
 
 constexpr uint32_t kGenerations = 1u << 28;
 
+// 64 cells of a row of the free-cell bitmap, and the generation of the search that filled them.
+struct Piece {
+    uint64_t bits;
+    uint32_t stamp;
+};
+
+// A growable array of plain values in memory the system may back with 2 MB pages: a search on a large
+// map touches cells all over its arrays, and with small pages the address translations alone cost more
+// than the search's own work.
+template <class T>
+class LargeArray {
+public:
+    LargeArray() = default;
+    LargeArray(const LargeArray&) = delete;
+    LargeArray& operator=(const LargeArray&) = delete;
+    ~LargeArray() { std::free(data_); }
+
+    size_t size() const { return size_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    void Fill(T value) { std::fill(data_, data_ + size_, value); }
+
+    // Grows to at least `n` values; new ones are `value`, old ones are kept.
+    void Grow(size_t n, T value) {
+        if (n <= size_) return;
+        constexpr size_t kPage = size_t(2) << 20;
+        const size_t bytes = (n * sizeof(T) + kPage - 1) / kPage * kPage;
+        T* grown = static_cast<T*>(std::aligned_alloc(kPage, bytes));
+        if (!grown) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(grown, bytes, MADV_HUGEPAGE);  // only a hint: without it the array works the same
+#endif
+        if (size_) std::memcpy(static_cast<void*>(grown), data_, size_ * sizeof(T));
+        std::fill(grown + size_, grown + bytes / sizeof(T), value);
+        std::free(data_);
+        data_ = grown;
+        size_ = bytes / sizeof(T);
+    }
+
+private:
+    T* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 // Scratch memory of one thread's searches, kept between them. A new generation makes every node and
 // bitmap piece of earlier searches read as untouched.
 struct Workspace {
-    std::vector<Node> nodes;
-    std::vector<uint64_t> freeBits;      // one bit per cell, per 64-cell row piece
-    std::vector<uint32_t> pieceStamp;    // generation that filled the piece
-    std::vector<uint64_t> heap;          // 4-ary min-heap of (priority bits << 32 | queue number)
-    std::vector<uint32_t> cellOfNumber;  // queue number -> cell number
+    LargeArray<Node> nodes;
+    std::vector<Piece> pieces;  // free-cell bitmap, 64 cells of a row per piece
+    BucketQueue frontier;
+    std::vector<Place> placeOfNumber;  // queue number -> cell
     std::vector<Cell> path;
     uint32_t generation = 0;
 
-    uint32_t Begin(size_t nodeCount, size_t pieceCount) {
-        if (nodes.size() < nodeCount) nodes.resize(nodeCount, Node{0, 0});
-        if (pieceStamp.size() < pieceCount) {
-            pieceStamp.resize(pieceCount, 0);
-            freeBits.resize(pieceCount, 0);
-        }
+    uint32_t Begin(size_t nodeCount, size_t pieceCount, float lowestPriority) {
+        nodes.Grow(nodeCount, Node{0, 0});
+        if (pieces.size() < pieceCount) pieces.resize(pieceCount, Piece{0, 0});
         if (++generation == kGenerations) {
-            std::fill(nodes.begin(), nodes.end(), Node{0, 0});
-            std::fill(pieceStamp.begin(), pieceStamp.end(), 0);
+            nodes.Fill(Node{0, 0});
+            std::fill(pieces.begin(), pieces.end(), Piece{0, 0});
             generation = 1;
         }
-        heap.clear();
-        cellOfNumber.clear();
+        placeOfNumber.clear();
+        frontier.Clear(lowestPriority);
         return generation;
     }
 };
@@ -91,120 +158,91 @@ thread_local Workspace workspace;
 class Search {
 public:
     Search(const Tilemap& tilemap, Cell start, Cell goal)
-        : map_(tilemap), grid_(tilemap.cellBounds()), start_(start), goal_(goal),
-          startIndex_(grid_.Covers(start) ? grid_.IndexOf(start) : grid_.count()), goalIndex_(grid_.IndexOf(goal)),
+        : map_(tilemap),
+          grid_(tilemap.cellBounds()),
+          start_(start),
+          goal_(goal),
+          // A start off the padded grid gets the place just past its last row: number count().
+          startPlace_(grid_.Covers(start) ? grid_.PlaceOf(start) : Place{0, grid_.rows * grid_.layers}),
+          goalPlace_(grid_.PlaceOf(goal)),
           ws_(workspace) {
         for (int k = 0; k < 8; ++k) offset_[k] = kSteps[k].x + kSteps[k].y * int32_t(grid_.width);
     }
 
     // The goal must be a free cell other than the start. False when the queue numbers ran out.
     bool Run(CellPath& route) {
-        generation_ = ws_.Begin(size_t(grid_.count()) + 1, size_t(grid_.rows) * grid_.layers * grid_.pieces);
-        ws_.nodes[startIndex_] = {0, generation_ << 4};
-        Push(startIndex_, 0);
-        while (!ws_.heap.empty()) {
-            const uint32_t index = Pop();
-            if (index == goalIndex_) break;
-            Node& node = ws_.nodes[index];
+        generation_ = ws_.Begin(size_t(grid_.count()) + 1, size_t(grid_.rows) * grid_.layers * grid_.pieces,
+                                Heuristic::EuclideanDist(start_, goal_));
+        ws_.nodes[grid_.IndexOf(startPlace_)] = {0, generation_ << 4};
+        Push(startPlace_, 0);
+        while (!ws_.frontier.Empty()) {
+            const Place place = Pop();
+            if (place == goalPlace_) break;
+            Node& node = ws_.nodes[grid_.IndexOf(place)];
             // Expanding again at the cost it was expanded with changes nothing (see AStar::FindPath).
             if (node.mark & 8) continue;
             node.mark |= 8;
-            if (index == startIndex_) {
+            if (place == startPlace_) {
                 ExpandStart(node.cost);
             } else {
-                Expand(index, node.cost);
+                Expand(place, node.cost);
             }
-            if (ws_.cellOfNumber.size() >= UINT32_MAX) return false;
+            if (ws_.placeOfNumber.size() >= UINT32_MAX) return false;
         }
-        route = Seen(ws_.nodes[goalIndex_]) ? CellPath(WalkBack()) : std::nullopt;
+        route = Seen(ws_.nodes[grid_.IndexOf(goalPlace_)]) ? CellPath(WalkBack()) : std::nullopt;
         return true;
     }
 
 private:
     bool Seen(const Node& n) const { return (n.mark >> 4) == generation_; }
 
-    void Push(uint32_t index, float priority) {
-        const uint32_t number = uint32_t(ws_.cellOfNumber.size());
-        ws_.cellOfNumber.push_back(index);
-        // Priorities are never negative, so their bits sort like the values (-0 never occurs: 0 + x).
-        const uint64_t key = uint64_t(std::bit_cast<uint32_t>(priority + 0.0f)) << 32 | number;
-        std::vector<uint64_t>& h = ws_.heap;
-        size_t hole = h.size();
-        h.push_back(key);
-        while (hole > 0) {
-            const size_t parent = (hole - 1) / 4;
-            if (h[parent] <= key) break;
-            h[hole] = h[parent];
-            hole = parent;
-        }
-        h[hole] = key;
+    void Push(Place place, float priority) {
+        ws_.frontier.Push(priority, uint32_t(ws_.placeOfNumber.size()));
+        ws_.placeOfNumber.push_back(place);
     }
 
-    uint32_t Pop() {
-        std::vector<uint64_t>& h = ws_.heap;
-        const uint32_t index = ws_.cellOfNumber[uint32_t(h.front())];
-        const uint64_t moving = h.back();
-        h.pop_back();
-        const size_t n = h.size();
-        if (n == 0) return index;
-        size_t hole = 0;
-        for (;;) {
-            const size_t first = 4 * hole + 1;
-            if (first >= n) break;
-            const size_t best = first + 4 <= n ? SmallestOfFour(h.data(), first) : SmallestOfFew(h.data(), first, n);
-            if (moving <= h[best]) break;
-            h[hole] = h[best];
-            hole = best;
-        }
-        h[hole] = moving;
-        return index;
+    Place Pop() { return ws_.placeOfNumber[ws_.frontier.Pop()]; }
+
+    // The free-cell bits of a row piece, filling the piece on first use in this search.
+    uint64_t PieceBits(size_t piece, uint32_t row, uint32_t pieceColumn) {
+        Piece& p = ws_.pieces[piece];
+        if (p.stamp != generation_) FillPiece(p, row, pieceColumn);
+        return p.bits;
     }
 
-    // Without branches: which of the four children comes first is close to a coin toss.
-    static size_t SmallestOfFour(const uint64_t* h, size_t first) {
-        const size_t a = h[first + 1] < h[first] ? first + 1 : first;
-        const size_t b = h[first + 3] < h[first + 2] ? first + 3 : first + 2;
-        return h[b] < h[a] ? b : a;
-    }
-
-    static size_t SmallestOfFew(const uint64_t* h, size_t first, size_t n) {
-        size_t best = first;
-        for (size_t c = first + 1; c < n; ++c) best = h[c] < h[best] ? c : best;
-        return best;
-    }
-
-    // Whether the cell in padded row `row`, column `column` is free, filling its bitmap piece on first use.
-    bool Free(uint32_t row, uint32_t column) {
-        const size_t piece = size_t(row) * grid_.pieces + (column >> 6);
-        if (ws_.pieceStamp[piece] != generation_) FillPiece(piece, row, column >> 6);
-        return (ws_.freeBits[piece] >> (column & 63)) & 1;
-    }
-
-    void FillPiece(size_t piece, uint32_t row, uint32_t pieceColumn) {
-        const Cell first{grid_.origin.x + int32_t(pieceColumn * 64), grid_.origin.y + int32_t(row % grid_.rows),
-                         grid_.origin.z + int32_t(row / grid_.rows)};
+    void FillPiece(Piece& piece, uint32_t row, uint32_t pieceColumn) {
+        const Cell first = grid_.CellOf({pieceColumn * 64, row});
         const uint32_t cells = std::min<uint32_t>(64, grid_.width - pieceColumn * 64);
         uint64_t bits = 0;
         for (uint32_t i = 0; i < cells; ++i)
             if (map_.IsFree({first.x + int32_t(i), first.y, first.z})) bits |= uint64_t(1) << i;
-        ws_.freeBits[piece] = bits;
-        ws_.pieceStamp[piece] = generation_;
+        piece = {bits, generation_};
     }
 
-    // A map cell: its neighbours all lie in the padded grid.
-    void Expand(uint32_t index, float cost) {
-        const uint32_t row = index / grid_.width, column = index - row * grid_.width;
-        const Cell c{grid_.origin.x + int32_t(column), grid_.origin.y + int32_t(row % grid_.rows),
-                     grid_.origin.z + int32_t(row / grid_.rows)};
-        bool sideFree[4];
-        for (int k = 0; k < 4; ++k) {
-            sideFree[k] = Free(uint32_t(int32_t(row) + kSteps[k].y), uint32_t(int32_t(column) + kSteps[k].x));
-            if (sideFree[k]) Relax(uint32_t(int64_t(index) + offset_[k]), c + kSteps[k], cost + kSideCost, k);
-        }
-        for (int k = 4; k < 8; ++k) {
-            if (!sideFree[kDiagonalSides[k - 4][0]] || !sideFree[kDiagonalSides[k - 4][1]]) continue;
-            if (Free(uint32_t(int32_t(row) + kSteps[k].y), uint32_t(int32_t(column) + kSteps[k].x)))
-                Relax(uint32_t(int64_t(index) + offset_[k]), c + kSteps[k], cost + kDiagonalCost, k);
+    // Free bits of the three cells from `column` on in a row (bit 0 for `column`).
+    uint32_t ThreeCells(uint32_t row, uint32_t column) {
+        const size_t rowStart = size_t(row) * grid_.pieces;
+        const uint32_t pieceColumn = column >> 6, shift = column & 63;
+        uint64_t bits = PieceBits(rowStart + pieceColumn, row, pieceColumn) >> shift;
+        if (shift > 61) bits |= PieceBits(rowStart + pieceColumn + 1, row, pieceColumn + 1) << (64 - shift);
+        return uint32_t(bits & 7);
+    }
+
+    // A map cell: its neighbours all lie in the padded grid. Reads the 3 x 3 block around the cell at once:
+    // bit (dy + 1) * 3 + (dx + 1) is set when the cell at that step is free.
+    void Expand(Place p, float cost) {
+        const uint32_t around = ThreeCells(p.row - 1, p.column - 1) | ThreeCells(p.row, p.column - 1) << 3 |
+                                ThreeCells(p.row + 1, p.column - 1) << 6;
+        const Cell c = grid_.CellOf(p);
+        const uint32_t index = grid_.IndexOf(p);
+        for (int k = 0; k < 8; ++k) {
+            if (!(around >> kBit[k] & 1)) continue;
+            if (k >= 4 && (!(around >> kBit[kDiagonalSides[k - 4][0]] & 1) ||
+                           !(around >> kBit[kDiagonalSides[k - 4][1]] & 1)))
+                continue;
+            const Place n{p.column + uint32_t(kSteps[k].x), p.row + uint32_t(kSteps[k].y)};
+            Relax(n, index + uint32_t(offset_[k]), c + kSteps[k], cost + (k < 4 ? kSideCost : kDiagonalCost),
+                  k);
         }
     }
 
@@ -215,15 +253,15 @@ private:
         for (const Cell& n : neighbors) {
             const Cell step = n - start_;
             const int k = int(std::find(std::begin(kSteps), std::end(kSteps), step) - std::begin(kSteps));
-            Relax(grid_.IndexOf(n), n, cost + (k < 4 ? kSideCost : kDiagonalCost), k);
+            Relax(grid_.PlaceOf(n), grid_.IndexOf(n), n, cost + (k < 4 ? kSideCost : kDiagonalCost), k);
         }
     }
 
-    void Relax(uint32_t index, Cell cell, float cost, int step) {
+    void Relax(Place place, uint32_t index, Cell cell, float cost, int step) {
         Node& node = ws_.nodes[index];
         if (Seen(node) && !(cost < node.cost)) return;
         node = {cost, generation_ << 4 | uint32_t(step)};
-        Push(index, cost + Heuristic::EuclideanDist(cell, goal_));
+        Push(place, cost + Heuristic::EuclideanDist(cell, goal_));
     }
 
     std::vector<Cell> WalkBack() const {
@@ -241,7 +279,7 @@ private:
     const Tilemap& map_;
     Grid grid_;
     Cell start_, goal_;
-    uint32_t startIndex_, goalIndex_;
+    Place startPlace_, goalPlace_;
     Workspace& ws_;
     uint32_t generation_ = 0;
     int32_t offset_[8];
