@@ -143,7 +143,9 @@ TEST_P(RenderTest, PressedButtonIsDarker) {
 }
 
 TEST_P(RenderTest, ScreenshotIsAPng) {
-    const std::string path = (std::filesystem::temp_directory_path() / "furrow-render-test.png").string();
+    // One file per renderer: the two cases may run at the same time.
+    const std::string name = "furrow-render-test-" + std::to_string(int(GetParam())) + ".png";
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
     std::string error;
     ASSERT_TRUE(window->SaveScreenshot(path, error)) << error;
     std::ifstream in(path, std::ios::binary);
