@@ -137,6 +137,23 @@ void WorldDrawer::AddLights(const WorldView& view, DrawList& list) const {
     }
 }
 
+void WorldDrawer::HideOutsideConfiner(const Scene& scene, const WorldView& view, DrawList& list) const {
+    // A view wider than its area (the house) would show the neighbouring regions of the map.
+    const std::vector<VirtualCamera*> cams = scene.FindObjectsOfType<VirtualCamera>();
+    const PolygonCollider2D* area = cams.empty() ? nullptr : cams.back()->confiner.Get();
+    if (!area) return;
+    const furrow::Rect r = area->WorldBounds();
+    const Vector2 tl = view.ToBuffer({r.xMin, r.yMax}), br = view.ToBuffer({r.xMax, r.yMin});
+    const float w = float(view.width), h = float(view.height);
+    const float x0 = std::clamp(std::round(tl.x), 0.0f, w), x1 = std::clamp(std::round(br.x), 0.0f, w);
+    const float y0 = std::clamp(std::round(tl.y), 0.0f, h), y1 = std::clamp(std::round(br.y), 0.0f, h);
+    const Color c = list.background;
+    if (y0 > 0) list.world.push_back(Quad::Rect({}, 0, 0, w, y0, c));
+    if (y1 < h) list.world.push_back(Quad::Rect({}, 0, y1, w, h, c));
+    if (x0 > 0) list.world.push_back(Quad::Rect({}, 0, y0, x0, y1, c));
+    if (x1 < w) list.world.push_back(Quad::Rect({}, x1, y0, w, y1, c));
+}
+
 void WorldDrawer::Draw(const Scene& scene, const Screen& screen, DrawList& list) {
     const Camera* camera = Camera::main(scene);
     if (!camera || !camera->IsActiveAndEnabled()) return;
@@ -154,6 +171,7 @@ void WorldDrawer::Draw(const Scene& scene, const Screen& screen, DrawList& list)
             AddTilemap(*item.map, view, list.world);
     }
     particles_.Draw(effects_, scene.engine().time.time, view.width, view.height, art_, list.world);
+    HideOutsideConfiner(scene, view, list);
     AddLights(view, list);
     chunks_.EndFrame();
 }

@@ -37,6 +37,8 @@ private:
     void AddSprite(const SpriteRenderer& renderer, const WorldView& view, std::vector<Quad>& out) const;
     void AddTilemap(const Tilemap& map, const WorldView& view, std::vector<Quad>& out);
     void AddLights(const WorldView& view, DrawList& list) const;
+    // Covers what lies outside the camera's area with the background.
+    void HideOutsideConfiner(const Scene& scene, const WorldView& view, DrawList& list) const;
 
     TileChunkCache chunks_;
     ParticleView particles_;

@@ -5,6 +5,7 @@
 #include "frontend/SortingLayers.hpp"
 #include "platform/Button.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Collider2D.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasGroup.hpp"
 #include "platform/Engine.hpp"
@@ -173,6 +174,26 @@ TEST_F(SceneDrawerTest, SpritesOutsideTheViewAreLeftOut) {
     AddSprite("hidden", {0, 0}, "Default", 0).gameObject().SetActive(false);
     AddSprite("off", {0, 0}, "Default", 0).enabled = false;
     EXPECT_EQ(Build().world.size(), 1u);
+}
+
+TEST_F(SceneDrawerTest, WhatLiesOutsideTheCamerasAreaIsCoveredWithTheBackground) {
+    AddCamera();
+    AddSprite("inside", {0, 0}, "Default", 0);
+    GameObject& area = scene().CreateObject("House");
+    area.AddComponent<PolygonCollider2D>().points = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+    scene().CreateObject("CameraRig").AddComponent<VirtualCamera>().confiner =
+        area.GetComponent<PolygonCollider2D>();
+    const DrawList list = Build();
+    ASSERT_EQ(list.world.size(), 5u) << "the sprite, then a cover above, below, left and right";
+    const int w = list.worldWidth, h = list.worldHeight;
+    float covered = 0;
+    for (size_t i = 1; i < list.world.size(); ++i) {
+        const Quad& q = list.world[i];
+        EXPECT_TRUE(q.texture.IsSolid());
+        EXPECT_EQ(q.color, list.background);
+        covered += (q.corners[2].x - q.corners[0].x) * (q.corners[2].y - q.corners[0].y);
+    }
+    EXPECT_FLOAT_EQ(covered, float(w * h - 64 * 64)) << "everything but the 4 x 4 units of the area";
 }
 
 TEST_F(SceneDrawerTest, GlobalLightTintsAndPointLightsGlow) {
