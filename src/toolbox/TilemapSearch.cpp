@@ -5,12 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include <cstdlib>
-#include <cstring>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "toolbox/AStar.hpp"
 #include "toolbox/BucketQueue.hpp"
 #include "toolbox/Heuristic.hpp"
@@ -91,48 +85,10 @@ struct Piece {
     uint32_t stamp;
 };
 
-// A growable array of plain values in memory the system may back with 2 MB pages: a search on a large
-// map touches cells all over its arrays, and with small pages the address translations alone cost more
-// than the search's own work.
-template <class T>
-class LargeArray {
-public:
-    LargeArray() = default;
-    LargeArray(const LargeArray&) = delete;
-    LargeArray& operator=(const LargeArray&) = delete;
-    ~LargeArray() { std::free(data_); }
-
-    size_t size() const { return size_; }
-    T& operator[](size_t i) { return data_[i]; }
-    const T& operator[](size_t i) const { return data_[i]; }
-    void Fill(T value) { std::fill(data_, data_ + size_, value); }
-
-    // Grows to at least `n` values; new ones are `value`, old ones are kept.
-    void Grow(size_t n, T value) {
-        if (n <= size_) return;
-        constexpr size_t kPage = size_t(2) << 20;
-        const size_t bytes = (n * sizeof(T) + kPage - 1) / kPage * kPage;
-        T* grown = static_cast<T*>(std::aligned_alloc(kPage, bytes));
-        if (!grown) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(grown, bytes, MADV_HUGEPAGE);  // only a hint: without it the array works the same
-#endif
-        if (size_) std::memcpy(static_cast<void*>(grown), data_, size_ * sizeof(T));
-        std::fill(grown + size_, grown + bytes / sizeof(T), value);
-        std::free(data_);
-        data_ = grown;
-        size_ = bytes / sizeof(T);
-    }
-
-private:
-    T* data_ = nullptr;
-    size_t size_ = 0;
-};
-
 // Scratch memory of one thread's searches, kept between them. A new generation makes every node and
 // bitmap piece of earlier searches read as untouched.
 struct Workspace {
-    LargeArray<Node> nodes;
+    std::vector<Node> nodes;
     std::vector<Piece> pieces;  // free-cell bitmap, 64 cells of a row per piece
     BucketQueue frontier;
     std::vector<Place> placeOfNumber;  // queue number -> cell
@@ -140,10 +96,10 @@ struct Workspace {
     uint32_t generation = 0;
 
     uint32_t Begin(size_t nodeCount, size_t pieceCount, float lowestPriority) {
-        nodes.Grow(nodeCount, Node{0, 0});
+        if (nodes.size() < nodeCount) nodes.resize(nodeCount, Node{0, 0});
         if (pieces.size() < pieceCount) pieces.resize(pieceCount, Piece{0, 0});
         if (++generation == kGenerations) {
-            nodes.Fill(Node{0, 0});
+            std::fill(nodes.begin(), nodes.end(), Node{0, 0});
             std::fill(pieces.begin(), pieces.end(), Piece{0, 0});
             generation = 1;
         }
