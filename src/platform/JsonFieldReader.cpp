@@ -215,6 +215,9 @@ void JsonFieldReader::Visit(std::string_view name, std::vector<Call>& v) {
         for (const json& e : *j) {
             if (!e.is_object() || !e.contains("operation") || !e["operation"].is_string())
                 return Fail(name, "each call needs an \"operation\"");
+            for (const char* key : {"component", "argument"})
+                if (e.contains(key) && !e[key].is_string())
+                    return Fail(name, std::string("a call's \"") + key + "\" must be a string");
             Call call;
             call.operation = e["operation"].get<std::string>();
             call.component = e.value("component", "");

@@ -58,7 +58,8 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
     const std::string name = o["name"].get<std::string>();
     GameObject& object = asTemplate ? scene_.CreateTemplate(name, parent) : scene_.CreateObject(name, parent);
     const std::string where = source + ": " + (asTemplate ? "#" : "") + object.Path();
-    object.tag = o.value("tag", "Untagged");
+    if (o.contains("tag") && o["tag"].is_string()) object.tag = o["tag"].get<std::string>();
+    else if (o.contains("tag")) Error(where, "\"tag\" must be a string");
     if (o.contains("active") && o["active"].is_boolean()) object.SetActive(o["active"].get<bool>());
     if (o.contains("position") && !JsonFieldReader::Read(o["position"], object.localPosition))
         Error(where, "\"position\" must be [x, y] or [x, y, z]");
@@ -69,7 +70,8 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
     static const json kNone = json::array();
     const json& components = o.contains("components") && o["components"].is_array() ? o["components"] : kNone;
     for (const json& c : components) {
-        const std::string type = c.is_object() ? c.value("type", "") : "";
+        const std::string type =
+            c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
         std::unique_ptr<Component> component = registry_.Make(type);
         if (!component) {
             Error(where, "unknown component \"" + type + "\"");

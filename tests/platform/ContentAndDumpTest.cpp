@@ -88,6 +88,26 @@ TEST_F(ContentAndDumpTest, NamesEveryProblemWithItsPlace) {
     EXPECT_TRUE(has("every object needs a \"name\""));
 }
 
+TEST_F(ContentAndDumpTest, NamesAndTypesOfTheWrongKindAreReportedNotThrown) {
+    const json doc = json::parse(R"({"objects": [
+      {"name": "Tagged", "tag": 3},
+      {"name": "Typed", "components": [{"type": 7}, {"type": "Label", "text": "kept"}]},
+      {"name": "Calls", "components": [{"type": "Button", "onClick": [{"operation": "Go", "component": 1}]}]},
+      {"name": "Args", "components": [{"type": "Button", "onClick": [{"operation": "Go", "argument": 2}]}]}
+    ]})");
+    Scene* s = nullptr;
+    ASSERT_NO_THROW(s = &LoadDocument(doc));
+    auto has = [&](const std::string& part) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+    };
+    EXPECT_TRUE(has("Tagged: \"tag\" must be a string"));
+    EXPECT_TRUE(has("Typed: unknown component"));
+    EXPECT_TRUE(has("a call's \"component\" must be a string"));
+    EXPECT_TRUE(has("a call's \"argument\" must be a string"));
+    EXPECT_EQ(s->Find("Tagged")->tag, "Untagged");
+    EXPECT_EQ(s->Find("Typed")->GetComponent<Label>()->text, "kept") << "the rest of the object still loads";
+}
+
 TEST_F(ContentAndDumpTest, AFileThatDoesNotParseIsReportedWithItsLine) {
     const std::string path = ::testing::TempDir() + "broken_scene.json";
     {
