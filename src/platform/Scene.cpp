@@ -223,6 +223,9 @@ void Scene::FlushDestroys() {
     // Destroy steps may destroy more objects; those go in the next round of the loop.
     while (!pendingDestroy_.empty()) {
         pendingDestroy_.clear();
+        // Children made or moved under a doomed object after its Destroy go with it.
+        for (const auto& o : objects_)
+            if (o->destroyPending_ && !o->removing_) MarkDestroyed(*o);
         std::vector<GameObject*> doomed;
         for (const auto& o : objects_)
             if (o->destroyPending_ && !o->removing_) {

@@ -157,6 +157,24 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesHandles) {
                                              "child:destroy"}));
 }
 
+TEST_F(SceneTest, ChildrenAddedToADoomedObjectGoWithIt) {
+    build = [](Scene& s) { s.CreateTemplate("Drop"); };
+    Scene& s = Load();
+    GameObject& box = s.CreateObject("Box");
+    GameObject& other = s.CreateObject("Other");
+    s.Destroy(&box);
+    // Later in the same frame: a child made under it, a copy placed under it, an object moved under it.
+    Ref<GameObject> made = &s.CreateObject("Made", &box);
+    Ref<GameObject> copied = &s.Instantiate(*s.FindTemplate("Drop"), {1, 1, 0}, &box);
+    Ref<GameObject> moved = &other;
+    other.SetParent(&box);
+    Frames(1);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(moved);
+    for (const auto& o : s.objects()) EXPECT_EQ(o->parent(), nullptr) << o->name << " kept a parent that is gone";
+}
+
 TEST_F(SceneTest, HandlesToARecycledSlotStayEmpty) {
     Scene& s = Load();
     Ref<GameObject> old = &s.CreateObject("Old");
