@@ -148,12 +148,28 @@ std::vector<GameObject*> Scene::Roots() const {
 
 void Scene::Awaken() {
     awake_ = true;
-    // Index loop: creation steps may create more objects, which awaken as they are made.
+    // Index loop: creation steps may create more objects, which awaken as they are made. Every object
+    // is in the list, so each is visited once and shown once (a tree walk from here would show a child
+    // once per ancestor).
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
-        if (o.ActiveInHierarchy()) AwakenTree(o);
+        if (o.ActiveInHierarchy()) AwakenOwnComponents(o);
     }
+}
+
+void Scene::AwakenOwnComponents(GameObject& object) {
+    // Components already awoken (shown by an earlier creation step) have had their OnEnable.
+    std::vector<Component*> woken;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        c.Awake();
+        woken.push_back(&c);
+    }
+    for (Component* c : woken)
+        if (c->enabled) c->OnEnable();
 }
 
 void Scene::AwakenTree(GameObject& object) {

@@ -74,6 +74,7 @@ private:
     GameObject& CopyTree(const GameObject& original, GameObject* parent, bool asTemplate,
                          std::vector<std::pair<ObjectId, GameObject*>>& copies);
     void AwakenTree(GameObject& object);
+    void AwakenOwnComponents(GameObject& object);
     void MarkDestroyed(GameObject& object);
     template <class Fn>
     void ForEachRunning(Fn&& fn);

@@ -201,6 +201,31 @@ TEST_F(SceneTest, HiddenObjectsAwakeWhenFirstShownAndDisabledComponentsDoNotTick
     EXPECT_EQ(log, (std::vector<std::string>{"h:awake", "h:start", "h:tick", "h:late"}));
 }
 
+// Counts how often it is shown.
+class EnableCounter : public ComponentOf<EnableCounter> {
+public:
+    static constexpr std::string_view kClassName = "EnableCounter";
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(SceneTest, EveryObjectOfATreeIsShownOnceWhenTheSceneAwakes) {
+    build = [](Scene& s) {
+        GameObject& root = s.CreateObject("Root");
+        GameObject& child = s.CreateObject("Child", &root);
+        s.CreateObject("Grandchild", &child).AddComponent<EnableCounter>();
+        child.AddComponent<EnableCounter>();
+        root.AddComponent<EnableCounter>();
+    };
+    Scene& s = Load();
+    for (const char* path : {"Root", "Root/Child", "Root/Child/Grandchild"})
+        EXPECT_EQ(s.Find(path)->GetComponent<EnableCounter>()->enables, 1) << path;
+    s.Find("Root")->SetActive(false);
+    s.Find("Root")->SetActive(true);
+    for (const char* path : {"Root", "Root/Child", "Root/Child/Grandchild"})
+        EXPECT_EQ(s.Find(path)->GetComponent<EnableCounter>()->enables, 2) << path << " after being shown again";
+}
+
 TEST_F(SceneTest, AnimatorEventsRunBetweenTicksAndLateTicks) {
     AnimationClip clip;
     clip.name = "swing";
