@@ -91,7 +91,6 @@ struct Workspace {
     std::vector<Node> nodes;
     std::vector<Piece> pieces;  // free-cell bitmap, 64 cells of a row per piece
     BucketQueue frontier;
-    std::vector<Place> placeOfNumber;  // queue number -> cell
     std::vector<Cell> path;
     uint32_t generation = 0;
 
@@ -103,7 +102,6 @@ struct Workspace {
             std::fill(pieces.begin(), pieces.end(), Piece{0, 0});
             generation = 1;
         }
-        placeOfNumber.clear();
         frontier.Clear(lowestPriority);
         return generation;
     }
@@ -143,7 +141,7 @@ public:
             } else {
                 Expand(place, node.cost);
             }
-            if (ws_.placeOfNumber.size() >= UINT32_MAX) return false;
+            if (exhausted_) return false;
         }
         route = Seen(ws_.nodes[grid_.IndexOf(goalPlace_)]) ? CellPath(WalkBack()) : std::nullopt;
         return true;
@@ -152,12 +150,15 @@ public:
 private:
     bool Seen(const Node& n) const { return (n.mark >> 4) == generation_; }
 
-    void Push(Place place, float priority) {
-        ws_.frontier.Push(priority, uint32_t(ws_.placeOfNumber.size()));
-        ws_.placeOfNumber.push_back(place);
+    // False when the queue numbers ran out.
+    bool Push(Place place, float priority) {
+        return ws_.frontier.Push(priority, uint64_t(place.row) << 32 | place.column);
     }
 
-    Place Pop() { return ws_.placeOfNumber[ws_.frontier.Pop()]; }
+    Place Pop() {
+        const uint64_t packed = ws_.frontier.Pop();
+        return {uint32_t(packed), uint32_t(packed >> 32)};
+    }
 
     // The free-cell bits of a row piece, filling the piece on first use in this search.
     uint64_t PieceBits(size_t piece, uint32_t row, uint32_t pieceColumn) {
@@ -217,7 +218,7 @@ private:
         Node& node = ws_.nodes[index];
         if (Seen(node) && !(cost < node.cost)) return;
         node = {cost, generation_ << 4 | uint32_t(step)};
-        Push(place, cost + Heuristic::EuclideanDist(cell, goal_));
+        if (!Push(place, cost + Heuristic::EuclideanDist(cell, goal_))) exhausted_ = true;
     }
 
     std::vector<Cell> WalkBack() const {
@@ -238,6 +239,7 @@ private:
     Place startPlace_, goalPlace_;
     Workspace& ws_;
     uint32_t generation_ = 0;
+    bool exhausted_ = false;
     int32_t offset_[8];
 };
 

@@ -40,7 +40,7 @@ TEST_P(BucketQueueOrder, SameOrderAsTheListScan) {
         for (int op = 0; op < 2000; ++op) {
             if (random.Range(0, 5) < 2 && list.Count() > 0) {
                 const Cell expected = list.Dequeue();
-                ASSERT_EQ(queue.Pop(), uint32_t(expected.x)) << "round " << round << " op " << op;
+                ASSERT_EQ(queue.Pop(), uint64_t(expected.x)) << "round " << round << " op " << op;
             } else {
                 const float priority = NextPriority(random, GetParam(), last);
                 queue.Push(priority, number);
@@ -50,7 +50,7 @@ TEST_P(BucketQueueOrder, SameOrderAsTheListScan) {
             }
             ASSERT_EQ(queue.Empty(), list.Count() == 0);
         }
-        while (list.Count() > 0) ASSERT_EQ(queue.Pop(), uint32_t(list.Dequeue().x));
+        while (list.Count() > 0) ASSERT_EQ(queue.Pop(), uint64_t(list.Dequeue().x));
         EXPECT_TRUE(queue.Empty());
     }
 }

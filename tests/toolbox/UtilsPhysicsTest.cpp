@@ -13,7 +13,9 @@ class UtilsPhysicsTest : public testing::Test {
 protected:
     // A 1 x 1 box at `position`, child of an object holding a tile map (the component the queries look for).
     GameObject& Box(const char* name, Vector3 position) {
-        GameObject& owner = scene.CreateObject(std::string(name) + "Owner");
+        std::string ownerName = name;
+        ownerName += "Owner";
+        GameObject& owner = scene.CreateObject(ownerName);
         owner.AddComponent<Tilemap>();
         GameObject& box = scene.CreateObject(name, &owner);
         box.SetPosition(position);
