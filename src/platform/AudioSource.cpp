@@ -15,7 +15,8 @@ AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake),
       voice_(NextVoice()) {}
 
-AudioSource::~AudioSource() = default;
+// A source goes with its scene when another scene is loaded; its sound must not play on.
+AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Fields(FieldVisitor& v) {
     v("clip", clip);
