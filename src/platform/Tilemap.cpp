@@ -20,7 +20,13 @@ void Tilemap::Fields(FieldVisitor& v) {
 }
 
 Cell Tilemap::WorldToCell(Vector3 world) const {
-    auto axis = [](float w, float o, float size) { return int32_t(std::floor((w - o) / size)); };
+    auto axis = [](float w, float o, float size) {
+        // A point far beyond any map (a scripted tap, a cell size of 0) becomes a cell far out whose
+        // neighbours are still whole numbers, instead of a conversion that overflows.
+        constexpr float kFarthest = 1 << 30;
+        const float c = std::floor((w - o) / size);
+        return std::isnan(c) ? 0 : int32_t(std::clamp(c, -kFarthest, kFarthest));
+    };
     return {axis(world.x, origin.x, cellSize.x), axis(world.y, origin.y, cellSize.y), 0};
 }
 

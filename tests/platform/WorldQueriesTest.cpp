@@ -84,6 +84,16 @@ TEST(TilemapTest, ConvertsBetweenWorldAndCells) {
     EXPECT_EQ(map.GetCellCenterWorld({1, 2, 0}), (Vector3{-7, 0, 0}));
 }
 
+TEST(TilemapTest, PointsFarBeyondAnyMapPinToAFarCellWithNeighbours) {
+    constexpr int32_t kFar = 1 << 30;
+    Tilemap map;
+    EXPECT_EQ(map.WorldToCell({1e30f, -1e30f, 0}), (Cell{kFar, -kFar, 0}));
+    EXPECT_EQ(map.WorldToCell({3e9f, -3e9f, 0}), (Cell{kFar, -kFar, 0}));
+    map.cellSize = {0, 0, 1};  // broken scene data
+    EXPECT_EQ(map.WorldToCell({0, 0, 0}), (Cell{0, 0, 0}));
+    EXPECT_EQ(map.WorldToCell({1, -1, 0}), (Cell{kFar, -kFar, 0}));
+}
+
 TEST(TilemapTest, SetsClearsAndGrowsItsBounds) {
     Tile rock{"rock", nullptr, {}};
     Tilemap map;

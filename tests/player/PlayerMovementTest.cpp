@@ -92,6 +92,20 @@ TEST_F(PlayerMovementTest, NoRouteTurnsTheMarkerRedAndNothingMoves) {
     EXPECT_EQ(Position(), start);
 }
 
+TEST_F(PlayerMovementTest, ATapFarBeyondTheMapFindsNoRoute) {
+    Load();
+    // A scripted tap may name any screen point; the cell under it lies far outside every map.
+    for (const Vector2 screen : {Vector2{1e30f, 1e30f}, Vector2{-1e30f, 3e9f}, Vector2{4e9f, -4e9f}}) {
+        engine.input.pointerPosition = screen;
+        engine.input.primaryDown = engine.input.primaryHeld = true;
+        Frames(1);
+        engine.input.primaryHeld = false;
+        EXPECT_FALSE(player->wayPoints) << screen.x << ", " << screen.y;
+        EXPECT_EQ(player->movementCursor->color, (Color{1, 0, 0, 1}));
+    }
+    EXPECT_EQ(Position(), start);
+}
+
 TEST_F(PlayerMovementTest, AWalkToABlockedCellStopsBesideIt) {
     Load();
     walkable->SetTile({8, 2, 0}, block);
