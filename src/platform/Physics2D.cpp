@@ -63,20 +63,32 @@ RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float rad
 }
 
 void TriggerContacts::Step(Scene& scene) {
-    std::vector<Collider2D*> all, bodies;
+    // Each collider's body flag and bounds are worked out once per step, not once per pair: with
+    // thousands of colliders the pair loop would otherwise spend the frame in dynamic_cast.
+    struct Shape {
+        Collider2D* collider;
+        Rect bounds;
+        bool isBody;
+    };
+    std::vector<Shape> all;
+    std::vector<size_t> bodies;
     ForEachCollider(scene, [&](Collider2D& c) {
-        all.push_back(&c);
-        if (c.gameObject().GetComponentInParent<Rigidbody2D>()) bodies.push_back(&c);
+        const bool isBody = c.gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+        if (isBody) bodies.push_back(all.size());
+        all.push_back({&c, c.WorldBounds(), isBody});
     });
 
     std::vector<Contact> now;
-    for (Collider2D* a : bodies)
-        for (Collider2D* b : all) {
+    for (size_t bodyIndex : bodies) {
+        Collider2D* a = all[bodyIndex].collider;
+        const Rect& aBounds = all[bodyIndex].bounds;
+        for (const auto& [b, bBounds, bIsBody] : all) {
             if (&a->gameObject() == &b->gameObject() || !(a->isTrigger || b->isTrigger)) continue;
-            const bool bIsBody = b->gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
             if (bIsBody && b < a) continue;  // a pair of two bodies is seen once
-            if (a->Overlaps(*b)) now.push_back({a, b, a->gameObject().id(), b->gameObject().id()});
+            if (aBounds.Overlaps(bBounds) && a->Overlaps(*b))
+                now.push_back({a, b, a->gameObject().id(), b->gameObject().id()});
         }
+    }
 
     auto send = [](GameObject* self, GameObject* other, void (Component::*hook)(GameObject&)) {
         if (!self || !other) return;
