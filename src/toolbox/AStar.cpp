@@ -109,10 +109,16 @@ std::vector<Cell> AStar::OpenCells(const Tilemap& tilemap, Cell start, Cell goal
     std::unordered_set<Cell, CellHash> inOpenCells;
     float minDist = std::numeric_limits<float>::infinity();
     int minCount = INT_MAX;
+    long calls = 0;
+    bool overBudget = false;
     // Asked for every neighbour of every processed cell: it numbers the rings, keeps the free cells
     // that are at least as close to the goal as the best so far, and stops the spread past the ring
     // where the best was last improved.
     auto spread = [&](Cell current, Cell next) {
+        if (overBudget || ++calls > kSpreadBudget) {
+            overBudget = true;
+            return false;
+        }
         const int count = counts[current] + 1;
         counts[next] = count;
         if (TilemapExtensions::IsCellEmpty(tilemap, next) || next == start) {
@@ -127,6 +133,31 @@ std::vector<Cell> AStar::OpenCells(const Tilemap& tilemap, Cell start, Cell goal
         return TilemapExtensions::IsInBounds(tilemap, next);
     };
     TilemapBreadthFirst::BreadthFirstTraversal(goal, Utils::FourDirections, spread);
+    return overBudget ? OpenCellsRingByRing(tilemap, start, goal) : openCells;
+}
+
+std::vector<Cell> AStar::OpenCellsRingByRing(const Tilemap& tilemap, Cell start, Cell goal) {
+    std::unordered_map<Cell, int, CellHash> ring{{goal, 0}};
+    std::vector<Cell> queue{goal}, openCells;
+    float minDist = std::numeric_limits<float>::infinity();
+    int minRing = INT_MAX;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Cell current = queue[i];
+        const int nextRing = ring.at(current) + 1;
+        for (const Cell& d : Utils::FourDirections) {
+            const Cell next = current + d;
+            if (!ring.try_emplace(next, nextRing).second) continue;
+            if (TilemapExtensions::IsCellEmpty(tilemap, next) || next == start) {
+                const float dist = Heuristic::EuclideanDist(goal, next);
+                if (dist <= minDist) {
+                    minDist = dist;
+                    minRing = nextRing;
+                    openCells.push_back(next);
+                }
+            }
+            if (nextRing <= minRing && TilemapExtensions::IsInBounds(tilemap, next)) queue.push_back(next);
+        }
+    }
     return openCells;
 }
 

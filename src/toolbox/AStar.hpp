@@ -33,7 +33,14 @@ public:
 
     // Candidates for a blocked goal: the free cells (and the start) met while spreading ring by ring
     // from the goal that were at least as close to the goal as any before them, in the order met.
+    // The traversal queues a cell again for every neighbour that reaches it before it is processed,
+    // so its work doubles with every ring of a blocked area. Past `kSpreadBudget` calls (a goal about
+    // ten rings deep, a few milliseconds) it gives way to OpenCellsRingByRing, so a tap deep
+    // inside a large blocked area cannot stall the game.
     static std::vector<Cell> OpenCells(const Tilemap& tilemap, Cell start, Cell goal);
+    // The same candidate rule over a search that visits each cell once, ring by ring from the goal.
+    static std::vector<Cell> OpenCellsRingByRing(const Tilemap& tilemap, Cell start, Cell goal);
+    static constexpr long kSpreadBudget = 1L << 16;
     // The candidate nearest the start (the earliest on ties), or the goal when there is none.
     static Cell ClosestCell(const std::vector<Cell>& openCells, Cell start, Cell goal);
     // Drops the last cell of `path` when `cell` would continue it in a straight line; called before

@@ -206,5 +206,41 @@ TEST(AStarTest, GraphSearchMatchesTheTileMapSearch) {
     EXPECT_EQ(viaGraph, AStar::FindPath(map, Cell{0, 0, 0}, Cell{3, 2, 0}));
 }
 
+// A goal deep inside a large blocked area: the traversal as written would take minutes; the search
+// must still end promptly on a free cell as close to the goal as any.
+TEST(AStarTest, BlockedGoalDeepInsideALargeBlockedAreaStillFindsTheNearestFreeCell) {
+    Tile rock{"rock", nullptr, {}};
+    Tilemap map;
+    map.SetBounds({{0, 0, 0}, {101, 101, 1}});
+    for (int x = 10; x <= 90; ++x)
+        for (int y = 20; y <= 90; ++y) map.SetTile({x, y, 0}, &rock);
+    const Cell goal{50, 40, 0};  // 20 rings from the free cells below the block
+    const auto candidates = AStar::OpenCells(map, Cell{50, 5, 0}, goal);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.back(), (Cell{50, 19, 0}));
+    const auto path = AStar::FindPathClosest(map, Cell{50, 5, 0}, goal);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->back(), (Cell{50, 19, 0}));
+}
+
+// Where the traversal ends within its budget, the ring-by-ring form picks the same cell.
+TEST(AStarTest, RingByRingCandidatesAgreeOnTheChosenCellForShallowAreas) {
+    Tile rock{"rock", nullptr, {}};
+    for (int size = 1; size <= 7; ++size) {
+        Tilemap map;
+        map.SetBounds({{0, 0, 0}, {20, 20, 1}});
+        for (int x = 5; x < 5 + size; ++x)
+            for (int y = 6; y < 6 + size; ++y) map.SetTile({x, y, 0}, &rock);
+        const Cell start{1, 1, 0};
+        for (int x = 5; x < 5 + size; ++x)
+            for (int y = 6; y < 6 + size; ++y) {
+                const Cell goal{x, y, 0};
+                EXPECT_EQ(AStar::ClosestCell(AStar::OpenCells(map, start, goal), start, goal),
+                          AStar::ClosestCell(AStar::OpenCellsRingByRing(map, start, goal), start, goal))
+                    << "block " << size << ", goal " << x << ", " << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace furrow::Toolbox
