@@ -1,5 +1,9 @@
 #include "platform/JsonFieldReader.hpp"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include "platform/GameObject.hpp"
 
 namespace furrow {
@@ -8,12 +12,28 @@ using nlohmann::json;
 
 namespace {
 
+// A whole number that fits an int; a larger one would wrap round to another value.
+bool IntOf(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > uint64_t(INT_MAX)) return false;
+    } else if (!j.is_number_integer() || j.get<int64_t>() < INT_MIN || j.get<int64_t>() > INT_MAX) {
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+// A number that fits a float; converting a larger one is undefined.
+bool FloatOf(const json& j, float& out) {
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= double(FLT_MAX))) return false;
+    out = j.get<float>();
+    return true;
+}
+
 bool Floats(const json& j, size_t minCount, size_t maxCount, float* out) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!FloatOf(j[i], out[i])) return false;
     return true;
 }
 
@@ -35,6 +55,8 @@ bool HexColor(const std::string& s, Color& c) {
 
 JsonFieldReader::JsonFieldReader(const json& fields, Pass pass, const Assets& assets, Resolver resolve)
     : json_(fields), pass_(pass), assets_(assets), resolve_(std::move(resolve)) {}
+
+bool JsonFieldReader::Read(const json& j, float& v) { return FloatOf(j, v); }
 
 bool JsonFieldReader::Read(const json& j, Vector3& v) {
     float f[3] = {0, 0, 0};
@@ -77,15 +99,13 @@ void JsonFieldReader::Visit(std::string_view name, bool& v) {
 
 void JsonFieldReader::Visit(std::string_view name, int& v) {
     if (const json* j = Find(name, Pass::Values)) {
-        if (j->is_number_integer()) v = j->get<int>();
-        else Fail(name, "expected a whole number");
+        if (!IntOf(*j, v)) Fail(name, "expected a whole number that fits 32 bits");
     }
 }
 
 void JsonFieldReader::Visit(std::string_view name, float& v) {
     if (const json* j = Find(name, Pass::Values)) {
-        if (j->is_number()) v = j->get<float>();
-        else Fail(name, "expected a number");
+        if (!FloatOf(*j, v)) Fail(name, "expected a number within the range of a float");
     }
 }
 
@@ -116,9 +136,10 @@ void JsonFieldReader::Visit(std::string_view name, Color& v) {
 
 void JsonFieldReader::Visit(std::string_view name, Cell& v) {
     if (const json* j = Find(name, Pass::Values)) {
-        if (j->is_array() && j->size() >= 2 && j->size() <= 3 && (*j)[0].is_number_integer() &&
-            (*j)[1].is_number_integer() && (j->size() == 2 || (*j)[2].is_number_integer()))
-            v = {(*j)[0].get<int>(), (*j)[1].get<int>(), j->size() == 3 ? (*j)[2].get<int>() : 0};
+        Cell c;
+        if (j->is_array() && j->size() >= 2 && j->size() <= 3 && IntOf((*j)[0], c.x) && IntOf((*j)[1], c.y) &&
+            (j->size() == 2 || IntOf((*j)[2], c.z)))
+            v = c;
         else
             Fail(name, "expected [x, y] or [x, y, z] of whole numbers");
     }
@@ -138,10 +159,9 @@ void JsonFieldReader::Visit(std::string_view name, std::vector<std::string>& v) 
 void JsonFieldReader::Visit(std::string_view name, std::vector<int>& v) {
     if (const json* j = Find(name, Pass::Values)) {
         if (!j->is_array()) return Fail(name, "expected a list of whole numbers");
-        std::vector<int> out;
-        for (const json& e : *j)
-            if (e.is_number_integer()) out.push_back(e.get<int>());
-            else return Fail(name, "expected a list of whole numbers");
+        std::vector<int> out(j->size());
+        for (size_t i = 0; i < j->size(); ++i)
+            if (!IntOf((*j)[i], out[i])) return Fail(name, "expected a list of whole numbers");
         v = std::move(out);
     }
 }
@@ -149,10 +169,9 @@ void JsonFieldReader::Visit(std::string_view name, std::vector<int>& v) {
 void JsonFieldReader::Visit(std::string_view name, std::vector<float>& v) {
     if (const json* j = Find(name, Pass::Values)) {
         if (!j->is_array()) return Fail(name, "expected a list of numbers");
-        std::vector<float> out;
-        for (const json& e : *j)
-            if (e.is_number()) out.push_back(e.get<float>());
-            else return Fail(name, "expected a list of numbers");
+        std::vector<float> out(j->size());
+        for (size_t i = 0; i < j->size(); ++i)
+            if (!FloatOf((*j)[i], out[i])) return Fail(name, "expected a list of numbers");
         v = std::move(out);
     }
 }
@@ -203,7 +222,7 @@ void JsonFieldReader::Visit(std::string_view name, std::map<std::string, int>& v
     if (const json* j = Find(name, Pass::Values)) {
         if (!j->is_object()) return Fail(name, "expected an object of whole numbers");
         for (auto it = j->begin(); it != j->end(); ++it)
-            if (it->is_number_integer()) v[it.key()] = it->get<int>();
+            if (int n = 0; IntOf(*it, n)) v[it.key()] = n;
             else return Fail(name, "\"" + it.key() + "\" is not a whole number");
     }
 }

@@ -47,6 +47,7 @@ public:
     void Visit(std::string_view name, AssetListField& v) override;
 
     // Parsers shared with other loaders; false when the JSON has the wrong shape.
+    static bool Read(const nlohmann::json& j, float& v);
     static bool Read(const nlohmann::json& j, Vector3& v);
     static bool Read(const nlohmann::json& j, Color& c);
 

@@ -65,7 +65,8 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
         Error(where, "\"position\" must be [x, y] or [x, y, z]");
     if (o.contains("scale") && !JsonFieldReader::Read(o["scale"], object.localScale))
         Error(where, "\"scale\" must be [x, y] or [x, y, z]");
-    if (o.contains("rotation") && o["rotation"].is_number()) object.localRotation = o["rotation"].get<float>();
+    if (o.contains("rotation") && !JsonFieldReader::Read(o["rotation"], object.localRotation))
+        Error(where, "\"rotation\" must be a number of degrees");
 
     static const json kNone = json::array();
     const json& components = o.contains("components") && o["components"].is_array() ? o["components"] : kNone;

@@ -108,6 +108,29 @@ TEST_F(ContentAndDumpTest, NamesAndTypesOfTheWrongKindAreReportedNotThrown) {
     EXPECT_EQ(s->Find("Typed")->GetComponent<Label>()->text, "kept") << "the rest of the object still loads";
 }
 
+TEST_F(ContentAndDumpTest, NumbersTooLargeForTheirFieldAreReportedAndLeaveTheDefault) {
+    const json doc = json::parse(R"({"objects": [
+      {"name": "Order", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]},
+      {"name": "Below", "components": [{"type": "SpriteRenderer", "sortingOrder": -3000000000}]},
+      {"name": "Size", "components": [{"type": "Camera", "orthographicSize": 1e39}]},
+      {"name": "Turned", "rotation": -1e39},
+      {"name": "Mesh", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1e300, 0], [0, 1]]}]}
+    ]})");
+    Scene& s = LoadDocument(doc);
+    auto has = [&](const std::string& part) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+    };
+    EXPECT_TRUE(has("Order SpriteRenderer: field \"sortingOrder\""));
+    EXPECT_TRUE(has("Below SpriteRenderer: field \"sortingOrder\""));
+    EXPECT_TRUE(has("Size Camera: field \"orthographicSize\""));
+    EXPECT_TRUE(has("Turned: \"rotation\""));
+    EXPECT_TRUE(has("Mesh PolygonCollider2D: field \"points\""));
+    EXPECT_EQ(s.Find("Order")->GetComponent<SpriteRenderer>()->sortingOrder, 0);
+    EXPECT_EQ(s.Find("Below")->GetComponent<SpriteRenderer>()->sortingOrder, 0);
+    EXPECT_FLOAT_EQ(s.Find("Size")->GetComponent<Camera>()->orthographicSize, 9);
+    EXPECT_FLOAT_EQ(s.Find("Turned")->localRotation, 0);
+}
+
 TEST_F(ContentAndDumpTest, AFileThatDoesNotParseIsReportedWithItsLine) {
     const std::string path = ::testing::TempDir() + "broken_scene.json";
     {
