@@ -1,6 +1,8 @@
 #include "items/ItemStacks.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "items/InventoryItemDescription.hpp"
 
@@ -29,17 +31,25 @@ std::optional<size_t> ItemStacks::FirstEmpty(const List& list) {
     return std::nullopt;
 }
 
+namespace {
+// Free units of a stack, counted wide: a catalogue's maximum and a saved count may be any int.
+int64_t FreeUnits(const InventoryItemDescription& stack) {
+    return int64_t(stack.maxItemCount) - int64_t(stack.itemCount);
+}
+}  // namespace
+
 int ItemStacks::Room(const List& list, const std::string& itemName, int emptyEntryRoom) {
-    int room = 0;
+    int64_t room = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) {
             room += emptyEntryRoom;
         } else if (const InventoryItemDescription* stack = StackAt(list, i);
                    stack && CanJoin(*stack, itemName)) {
-            room += stack->maxItemCount - stack->itemCount;
+            room += FreeUnits(*stack);
         }
     }
-    return room;
+    // More room than an int holds is as good as unlimited for any count that can arrive.
+    return int(std::min<int64_t>(room, std::numeric_limits<int>::max()));
 }
 
 int ItemStacks::MergeInto(List& list, InventoryItemDescription& incoming) {
@@ -47,7 +57,7 @@ int ItemStacks::MergeInto(List& list, InventoryItemDescription& incoming) {
     for (size_t i = 0; i < list.size() && incoming.itemCount > 0; ++i) {
         InventoryItemDescription* stack = StackAt(list, i);
         if (!stack || stack == &incoming || !CanJoin(*stack, incoming.itemName)) continue;
-        const int k = std::min(stack->maxItemCount - stack->itemCount, incoming.itemCount);
+        const int k = int(std::min<int64_t>(FreeUnits(*stack), incoming.itemCount));
         stack->itemCount += k;
         incoming.itemCount -= k;
         moved += k;

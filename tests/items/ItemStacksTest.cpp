@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ItemsFixture.hpp"
 
 namespace furrow {
@@ -21,6 +23,16 @@ TEST_F(ItemStacksTest, RoomCountsEmptyEntriesAt999AndTheFreePartOfStacksOfTheSam
     EXPECT_EQ(ItemStacks::Room(list, "Bait"), 2998);
     // The shop counts empty entries with the offered item's own maximum instead.
     EXPECT_EQ(ItemStacks::Room(list, "Bait", 5), 16);
+}
+
+TEST_F(ItemStacksTest, HugeMaximaAndDamagedCountsDoNotOverflow) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // A catalogue may give an item any maximum; a damaged save may give a stack a negative count.
+    List list{&Stack("Gem", 0, kMost), &Stack("Gem", -5, kMost), Ref<GameObject>()};
+    EXPECT_EQ(ItemStacks::Room(list, "Gem"), kMost) << "more room than an int holds reads as the most";
+    InventoryItemDescription& carried = *Stack("Gem", 10).GetComponent<InventoryItemDescription>();
+    EXPECT_EQ(ItemStacks::MergeInto(list, carried), 10);
+    EXPECT_EQ(Count(list, 0), 10);
 }
 
 TEST_F(ItemStacksTest, NamesMatchExactlyAndCaseCounts) {
