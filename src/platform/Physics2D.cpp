@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -49,8 +50,18 @@ RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float rad
                                    float distance) {
     const float len = direction.Magnitude();
     const Vector2 dir = len > 0 ? direction * (1.0f / len) : Vector2{};
-    const float reach = len > 0 ? std::max(distance, 0.0f) : 0.0f;
-    for (float t = 0;; t = std::min(t + kCastStep, reach)) {
+    // An endless cast (distance infinity, as callers pass for "no limit") ends past the farthest
+    // collider; steps are counted, so a far reach still advances where t + step would round to t.
+    float farthest = 0;
+    ForEachCollider(scene, [&](Collider2D& c) {
+        const Rect r = c.WorldBounds();
+        const float dx = std::max(std::fabs(r.xMin - origin.x), std::fabs(r.xMax - origin.x));
+        const float dy = std::max(std::fabs(r.yMin - origin.y), std::fabs(r.yMax - origin.y));
+        farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy) + radius + kCastStep);
+    });
+    const float reach = len > 0 && distance > 0 ? std::min(distance, farthest) : 0.0f;
+    for (uint64_t step = 0;; ++step) {
+        const float t = std::min(float(step) * kCastStep, reach);
         const Vector2 p = origin + dir * t;
         RaycastHit2D hit;
         ForEachCollider(scene, [&](Collider2D& c) {

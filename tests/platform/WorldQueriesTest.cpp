@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "EngineFixture.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Physics2D.hpp"
@@ -72,6 +75,20 @@ TEST_F(WorldQueriesTest, RaycastHitsTheFirstColliderAlongTheRay) {
     EXPECT_EQ(hit.collider->gameObject().name, "Near");
     EXPECT_NEAR(hit.distance, 2.5f, 0.05f);
     EXPECT_FALSE(Physics2D::Raycast(s, {0, 0}, {0, 1}, 10));
+}
+
+TEST_F(WorldQueriesTest, CastsWithoutALimitEndPastTheFarthestCollider) {
+    Scene& s = Load();
+    GameObject& rock = s.CreateObject("Rock");
+    rock.localPosition = {40, 0, 0};
+    rock.AddComponent<CircleCollider2D>();
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    const RaycastHit2D hit = Physics2D::Raycast(s, {0, 0}, {1, 0}, kEndless);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 39.5f, 0.05f);
+    EXPECT_FALSE(Physics2D::Raycast(s, {0, 0}, {0, 1}, kEndless)) << "a ray past everything ends";
+    EXPECT_FALSE(Physics2D::CircleCast(s, {0, 0}, 0.5f, {-1, 0}, 1e9f));
+    EXPECT_FALSE(Physics2D::Raycast(s, {0, 0}, {0, 1}, std::nanf(""))) << "no distance is a point query";
 }
 
 TEST(TilemapTest, ConvertsBetweenWorldAndCells) {
