@@ -67,9 +67,12 @@ std::optional<std::vector<Vector3>> PlayerScript::FindPathToTarget() const {
 void PlayerScript::SetEndPosWithOffsetOfOneTile(bool shouldSetTileToNullAfterAction) {
     if (!tileMap || !endPos) return;
     const Cell goal = tileMap->WorldToCell(endPos->Position());
-    tileMap->SetTile(goal, nonWalkableTile);
+    // A cell outside the map is never free already; marking it would grow the map's bounds and
+    // make every cell between them and the map free, and so walkable.
+    const bool onMap = tileMap->cellBounds().Contains(goal);
+    if (onMap) tileMap->SetTile(goal, nonWalkableTile);
     wayPoints = FindPathToTarget();
-    if (shouldSetTileToNullAfterAction) tileMap->SetTile(goal, nullptr);
+    if (onMap && shouldSetTileToNullAfterAction) tileMap->SetTile(goal, nullptr);
 }
 
 void PlayerScript::MovePlayer() {

@@ -121,6 +121,16 @@ TEST_F(PlayerMovementTest, AWalkToABlockedCellStopsBesideIt) {
     EXPECT_TRUE(walkable->HasTile({4, 5, 0})) << "trees keep the tile: their cell is theirs";
 }
 
+TEST_F(PlayerMovementTest, ApproachingACellOffTheMapLeavesTheMapAsItWas) {
+    Load();
+    const BoundsInt before = walkable->cellBounds();
+    player->endPos->SetPosition({12.5f, 2.5f, 0});  // one cell beyond the east edge
+    player->SetEndPosWithOffsetOfOneTile(false);
+    EXPECT_EQ(walkable->cellBounds(), before) << "no cells beyond the map become walkable";
+    ASSERT_TRUE(player->wayPoints);
+    EXPECT_EQ(player->wayPoints->back(), (Vector3{11.5f, 2.5f, 0})) << "the walk ends at the map's edge";
+}
+
 TEST_F(PlayerMovementTest, WhenTheDayEndsThePlayerLiesDownOnceTheActionIsOver) {
     Load();
     player->SetAnimations("Sow");
