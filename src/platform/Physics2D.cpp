@@ -42,34 +42,38 @@ Collider2D* Physics2D::OverlapPoint(const Scene& scene, Vector2 point) {
     return first;
 }
 
-RaycastHit2D Physics2D::Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance) {
-    return CircleCast(scene, origin, 0, direction, distance);
+RaycastHit2D Physics2D::Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance,
+                                bool hitsStartInside) {
+    return CircleCast(scene, origin, 0, direction, distance, hitsStartInside);
 }
 
 RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float radius, Vector2 direction,
-                                   float distance) {
+                                   float distance, bool hitsStartInside) {
+    auto touches = [radius](const Collider2D& c, Vector2 p) {
+        return Vector2::Distance(c.ClosestPoint(p), p) <= radius;
+    };
+    std::vector<Collider2D*> colliders;
+    ForEachCollider(scene, [&](Collider2D& c) {
+        if (hitsStartInside || !touches(c, origin)) colliders.push_back(&c);
+    });
     const float len = direction.Magnitude();
     const Vector2 dir = len > 0 ? direction * (1.0f / len) : Vector2{};
     // An endless cast (distance infinity, as callers pass for "no limit") ends past the farthest
     // collider; steps are counted, so a far reach still advances where t + step would round to t.
     float farthest = 0;
-    ForEachCollider(scene, [&](Collider2D& c) {
-        const Rect r = c.WorldBounds();
+    for (const Collider2D* c : colliders) {
+        const Rect r = c->WorldBounds();
         const float dx = std::max(std::fabs(r.xMin - origin.x), std::fabs(r.xMax - origin.x));
         const float dy = std::max(std::fabs(r.yMin - origin.y), std::fabs(r.yMax - origin.y));
         farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy) + radius + kCastStep);
-    });
+    }
     const float reach = len > 0 && distance > 0 ? std::min(distance, farthest) : 0.0f;
     for (uint64_t step = 0;; ++step) {
         const float t = std::min(float(step) * kCastStep, reach);
         const Vector2 p = origin + dir * t;
-        RaycastHit2D hit;
-        ForEachCollider(scene, [&](Collider2D& c) {
-            if (hit.collider) return;
-            const Vector2 nearest = c.ClosestPoint(p);
-            if (Vector2::Distance(nearest, p) <= radius) hit = {&c, radius > 0 ? nearest : p, t};
-        });
-        if (hit || t >= reach) return hit;
+        for (Collider2D* c : colliders)
+            if (touches(*c, p)) return {c, radius > 0 ? c->ClosestPoint(p) : p, t};
+        if (t >= reach) return {};
     }
 }
 

@@ -24,10 +24,12 @@ public:
     // The first collider at the point, or null.
     static Collider2D* OverlapPoint(const Scene& scene, Vector2 point);
     // The first collider along the ray, within `distance`; a zero distance is a point query.
-    static RaycastHit2D Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance);
+    // With `hitsStartInside` false, the colliders the cast starts in are passed through.
+    static RaycastHit2D Raycast(const Scene& scene, Vector2 origin, Vector2 direction, float distance,
+                                bool hitsStartInside = true);
     // The first collider touched by a circle swept along the ray.
     static RaycastHit2D CircleCast(const Scene& scene, Vector2 origin, float radius, Vector2 direction,
-                                   float distance);
+                                   float distance, bool hitsStartInside = true);
 };
 
 // Keeps the contacts between moving bodies and triggers from frame to frame and reports their

@@ -29,36 +29,8 @@ float Utils::RandomBinomial(Random& random) {
     return random.Value() - random.Value();
 }
 
-namespace {
-
-// The cast's pitch, as the physics steps its own casts.
-constexpr float kCastStep = 1.0f / 32.0f;
-
-bool Touches(const Collider2D& c, Vector2 p, float radius) {
-    return Vector2::Distance(c.ClosestPoint(p), p) <= radius;
-}
-
-// Marches along the ray like the physics' own cast, leaving out the colliders touched at the start.
-RaycastHit2D CastFromOutside(const Scene& scene, Vector2 origin, float radius, Vector2 direction,
-                             float distance) {
-    std::vector<Collider2D*> colliders = scene.FindObjectsOfType<Collider2D>();
-    std::erase_if(colliders, [&](Collider2D* c) { return Touches(*c, origin, radius); });
-    const float length = direction.Magnitude();
-    if (length <= 0 || colliders.empty()) return {};
-    const Vector2 unit = direction * (1.0f / length);
-    const float reach = std::max(distance, 0.0f);
-    for (float t = 0;; t = std::min(t + kCastStep, reach)) {
-        const Vector2 p = origin + unit * t;
-        for (Collider2D* c : colliders)
-            if (Touches(*c, p, radius)) return {c, radius > 0 ? c->ClosestPoint(p) : p, t};
-        if (t >= reach) return {};
-    }
-}
-
-}  // namespace
-
 RaycastHit2D Utils::Raycast2D(const Scene& scene, Vector2 origin, Vector2 direction, float distance) {
-    return CastFromOutside(scene, origin, 0, direction, distance);
+    return Physics2D::Raycast(scene, origin, direction, distance, false);
 }
 
 RaycastHit2D Utils::Raycast2D(const Scene& scene, Vector2 start, Vector2 end) {
@@ -67,7 +39,7 @@ RaycastHit2D Utils::Raycast2D(const Scene& scene, Vector2 start, Vector2 end) {
 
 RaycastHit2D Utils::CircleCast(const Scene& scene, Vector2 origin, float radius, Vector2 direction,
                                float distance) {
-    return CastFromOutside(scene, origin, radius, direction, distance);
+    return Physics2D::CircleCast(scene, origin, radius, direction, distance, false);
 }
 
 RaycastHit2D Utils::CircleCast(const Scene& scene, Vector2 start, Vector2 end, float radius) {

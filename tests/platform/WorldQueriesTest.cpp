@@ -75,6 +75,13 @@ TEST_F(WorldQueriesTest, RaycastHitsTheFirstColliderAlongTheRay) {
     EXPECT_EQ(hit.collider->gameObject().name, "Near");
     EXPECT_NEAR(hit.distance, 2.5f, 0.05f);
     EXPECT_FALSE(Physics2D::Raycast(s, {0, 0}, {0, 1}, 10));
+
+    // From inside "Near": it is hit at once, unless casts pass through what they start in.
+    EXPECT_EQ(Physics2D::Raycast(s, {3, 0}, {1, 0}, 10).collider->gameObject().name, "Near");
+    const RaycastHit2D through = Physics2D::Raycast(s, {3, 0}, {1, 0}, INFINITY, false);
+    ASSERT_TRUE(through);
+    EXPECT_EQ(through.collider->gameObject().name, "Far");
+    EXPECT_FALSE(Physics2D::Raycast(s, {3, 0}, {-1, 0}, INFINITY, false)) << "an endless miss ends";
 }
 
 TEST_F(WorldQueriesTest, CastsWithoutALimitEndPastTheFarthestCollider) {
