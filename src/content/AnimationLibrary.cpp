@@ -10,6 +10,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr float kShortestFrame = 0.001f;
+
 std::vector<AnimationEvent> ReadEvents(const json& state) {
     std::vector<AnimationEvent> events;
     for (const json& e : state.value("events", json::array()))
@@ -42,6 +44,12 @@ void LoadController(const json& c, const std::string& where, Assets& assets, std
             clip.name = base;
             clip.frames = Frames(assets, base);
             clip.frameTime = s.value("frameTime", 0.125f);
+            if (!(clip.frameTime >= kShortestFrame)) {
+                // A looping clip of near-zero frames would wrap millions of times a frame.
+                errors.push_back(where + ": clip " + base + " needs a frameTime of at least " +
+                                 std::to_string(kShortestFrame) + " seconds");
+                clip.frameTime = 0.125f;
+            }
             clip.loop = s.value("loop", true);
             clip.events = ReadEvents(s);
             if (clip.frames.empty()) errors.push_back(where + ": no sprites \"" + base + "/0\" for clip " + base);

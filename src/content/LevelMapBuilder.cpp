@@ -1,6 +1,7 @@
 #include "content/LevelMapBuilder.hpp"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/Collider2D.hpp"
 #include "platform/Scene.hpp"
@@ -93,25 +94,20 @@ void LevelMapBuilder::BuildTileLayers(Scene& scene, const TiledMap& map, const A
         tilemap.color.a = float(layer.opacity);
         tilemap.SetBounds({{0, 0, 0}, {map.width, map.height, 1}});
         // One lookup per distinct tile id, not per cell.
-        std::vector<const Tile*> byGid;
-        std::vector<bool> known;
+        std::unordered_map<uint32_t, const Tile*> byGid;
         for (int row = 0; row < layer.height; ++row)
             for (int column = 0; column < layer.width; ++column) {
                 const uint32_t gid = TiledMap::TileAt(layer, column, row);
                 if (gid == 0) continue;
-                if (gid >= byGid.size()) {
-                    byGid.resize(gid + 1, nullptr);
-                    known.resize(gid + 1, false);
-                }
-                if (!known[gid]) {
-                    known[gid] = true;
+                auto [known, added] = byGid.try_emplace(gid, nullptr);
+                if (added) {
                     const auto ref = map.ResolveGid(gid);
-                    byGid[gid] = ref ? assets.tiles.Find(ref->type) : nullptr;
-                    if (!byGid[gid])
+                    known->second = ref ? assets.tiles.Find(ref->type) : nullptr;
+                    if (!known->second)
                         errors.push_back("level map layer \"" + layer.name + "\": tile " + std::to_string(gid) +
                                          " names no tile the game knows");
                 }
-                if (byGid[gid]) tilemap.SetTile(map.CellOfTile(column, row), byGid[gid]);
+                if (known->second) tilemap.SetTile(map.CellOfTile(column, row), known->second);
             }
     }
 }
