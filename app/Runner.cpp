@@ -5,6 +5,7 @@
 
 #include "content/GameContent.hpp"
 #include "platform/DataDirectory.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SqliteSettingsStore.hpp"
 #include "platform/StateDump.hpp"
 
@@ -65,6 +66,10 @@ int Runner::SetUp() {
         return kBadInput;
     }
     engine_->LoadNow(first);
+    if (const auto& sceneProblems = engine_->activeScene()->problems(); !sceneProblems.empty()) {
+        for (const std::string& p : sceneProblems) Complain(first + ": " + p);
+        return kBadInput;
+    }
     return kOk;
 }
 

@@ -1,7 +1,6 @@
 #include "content/MainLevelScene.hpp"
 
 #include <array>
-#include <cstdio>
 
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
@@ -37,14 +36,15 @@ void MainLevelScene::BuildInto(Scene& scene, const std::string& assetRoot, std::
     Build build{scene, loader, assetRoot, errors};
     for (Step step : kSteps) step(build);
     loader.Finish();
-    errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
+    // What the data files themselves say comes first: it is usually the cause of the rest.
+    errors.insert(errors.begin(), loader.errors().begin(), loader.errors().end());
 }
 
 void MainLevelScene::Register(Engine& engine) {
     engine.scenes.Register(kName, kBuildIndex, [](Scene& scene) {
         std::vector<std::string> errors;
         BuildInto(scene, GameContent::AssetRoot(), errors);
-        for (const std::string& e : errors) std::fprintf(stderr, "furrow: %s: %s\n", kName, e.c_str());
+        for (std::string& e : errors) scene.ReportProblem(std::move(e));
     });
 }
 

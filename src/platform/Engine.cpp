@@ -1,5 +1,7 @@
 #include "platform/Engine.hpp"
 
+#include <cstdio>
+
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
@@ -75,6 +77,9 @@ void Engine::FinishLoads() {
     triggers_.Clear();
     scene_.reset();
     scene_ = std::move(next);
+    // Mid-game the scene plays with what loaded; its data problems go to the log.
+    for (const std::string& problem : scene_->problems())
+        std::fprintf(stderr, "furrow: %s: %s\n", scene_->name().c_str(), problem.c_str());
     scene_->Awaken();
     if (async) {
         async->progress = 1;

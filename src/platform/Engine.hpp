@@ -56,7 +56,8 @@ public:
     void SetAudio(AudioOutput* audio) { audio_ = audio ? audio : &nullAudio_; }
 
     Scene* activeScene() const { return scene_.get(); }
-    // Builds and starts a registered scene now (the first scene, or tests).
+    // Builds and starts a registered scene now (the first scene, or tests); the scene's problems()
+    // tell whether its data loaded cleanly.
     bool LoadNow(const std::string& name);
 
     // One frame of `deltaTime` seconds, in the order above. Input must be set before.

@@ -55,6 +55,10 @@ public:
         return found;
     }
 
+    // Problems its builder met in the data (the scene still holds what did load).
+    void ReportProblem(std::string problem) { problems_.push_back(std::move(problem)); }
+    const std::vector<std::string>& problems() const { return problems_; }
+
     // Ends the build: runs the creation step of every active object, in creation order.
     void Awaken();
     bool isAwake() const { return awake_; }
@@ -86,6 +90,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> templateStore_;
     std::vector<GameObject*> templateRoots_;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<std::string> problems_;
 };
 
 }  // namespace furrow

@@ -41,6 +41,15 @@ printf '2 dump %s\n' "$work/early.json" > "$work/dumps.txt"
 expect 0 "" -- --headless --frames 5 --data-dir "$work/d3" --script "$work/dumps.txt"
 grep -q '"frame": 3' "$work/early.json" 2>/dev/null || fail "the script's dump after frame 2 is missing or wrong"
 
+# A level file that does not parse: the runner names it, its line and the problem, and starts nothing.
+assets=$(cd "$(dirname "$0")/../../assets" && pwd)
+mkdir -p "$work/game"
+cp -r "$assets" "$work/game/assets"
+sed -i '5s/.*/   "tag": ,/' "$work/game/assets/scenes/mainlevel.json"
+out=$(cd "$work/game" && "$furrow" --headless --frames 3 --data-dir "$work/d4" 2>&1); rc=$?
+[ "$rc" -eq 2 ] || fail "a broken level file exited $rc, expected 2: $out"
+grep -q 'mainlevel.json.*line 5' <<<"$out" || fail "a broken level file was not named with its line: $out"
+
 mkdir -p "$work/broken"
 head -c 4096 /dev/urandom > "$work/broken/settings.db"
 cp "$work/broken/settings.db" "$work/copy.db"
