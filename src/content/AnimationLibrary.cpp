@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -83,12 +84,10 @@ void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets, std
     if (ec) return errors.push_back(folder + ": " + ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path);
-        try {
-            Load(json::parse(in), path.string(), assets, errors);
-        } catch (const json::parse_error& e) {
-            errors.push_back(path.string() + ": " + e.what());
-        }
+        json document;
+        std::string error;
+        if (TextFile::ReadJson(path.string(), document, error)) Load(document, path.string(), assets, errors);
+        else errors.push_back(error);
     }
 }
 

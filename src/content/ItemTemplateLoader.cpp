@@ -1,15 +1,14 @@
 #include "content/ItemTemplateLoader.hpp"
 
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "items/LMSItems.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -49,15 +48,10 @@ ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets
 
 void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
                                   std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) return errors.push_back(path + ": cannot read the item catalogue");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        Load(json::parse(text.str()), path, items, errors);
-    } catch (const json::parse_error& e) {
-        errors.push_back(path + ": " + e.what());
-    }
+    json catalogue;
+    std::string error;
+    if (!TextFile::ReadJson(path, catalogue, error, "the item catalogue")) return errors.push_back(error);
+    Load(catalogue, path, items, errors);
 }
 
 void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, LMSItems* items,

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <utility>
+
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -71,15 +72,6 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -233,7 +225,7 @@ private:
             return Fail(line, "includes nest too deep (is a file including itself?)");
         std::string path = (std::filesystem::path(folder_) / words[1]).string();
         std::string text;
-        if (!ReadWholeFile(path, text)) return Fail(line, "cannot read the included file " + path);
+        if (!TextFile::Read(path, text)) return Fail(line, "cannot read the included file " + path);
         Sheet included;
         SheetParser inner(path, FolderOf(path), included, depth_ + 1);
         if (!inner.Parse(text)) {
@@ -516,7 +508,7 @@ void LoadSheetText(const std::string& fileName, const std::string& text, const s
 
 void LoadSheetFile(const std::string& path, Assets& assets, SeenNames& seen, PixelArtReport& report) {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!TextFile::Read(path, text)) {
         report.errors.push_back(path + ": cannot read the file");
         return;
     }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 namespace {
@@ -32,15 +33,6 @@ std::string Quoted(std::string_view s) {
 
 std::string LayerWhere(const std::string& name) {
     return "layer " + Quoted(name);
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -180,7 +172,7 @@ bool ReadTilesetBody(Reading& r, const json& j, TiledTileset& ts, const std::str
 bool LoadExternalTileset(Reading& r, TiledTileset& ts, const std::string& where) {
     std::string text;
     const std::string path = JoinPath(r.baseDirectory, ts.source);
-    if (!ReadFile(path, text)) return r.Fail(where, "cannot open " + path);
+    if (!TextFile::Read(path, text)) return r.Fail(where, "cannot open " + path);
     const json j = ParseJson(text);
     if (j.is_discarded()) return r.Fail(where, path + " is not valid JSON");
     return ReadTilesetBody(r, j, ts, where);
@@ -502,7 +494,7 @@ const TiledTile* TiledTileset::FindTile(int localId) const {
 
 std::optional<TiledMap> TiledMap::Load(const std::string& path, std::string& error) {
     std::string text;
-    if (!ReadFile(path, text)) {
+    if (!TextFile::Read(path, text)) {
         error = path + ": cannot be opened";
         return std::nullopt;
     }

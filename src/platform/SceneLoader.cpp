@@ -1,10 +1,8 @@
 #include "platform/SceneLoader.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/JsonFieldReader.hpp"
 #include "platform/Scene.hpp"
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -18,16 +16,9 @@ void SceneLoader::Error(const std::string& where, const std::string& problem) {
 }
 
 void SceneLoader::AddFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Error(path, "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
     json document;
-    try {
-        document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        return Error(path, e.what());  // the message gives the line and column
-    }
+    std::string error;
+    if (!TextFile::ReadJson(path, document, error)) return errors_.push_back(error);
     Add(document, path);
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -120,14 +121,12 @@ bool Script::Parse(const std::string& text, const std::string& fileName, Script&
 }
 
 bool Script::Load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!TextFile::Read(path, text)) {
         error = path + ": cannot read the script";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, out, error);
+    return Parse(text, path, out, error);
 }
 
 }  // namespace furrow

@@ -1,0 +1,33 @@
+#include "platform/TextFile.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace furrow {
+
+bool TextFile::Read(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return bool(in) || in.eof();
+}
+
+bool TextFile::ReadJson(const std::string& path, nlohmann::json& document, std::string& error,
+                        const std::string& what) {
+    std::string text;
+    if (!Read(path, text)) {
+        error = path + ": cannot read " + what;
+        return false;
+    }
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = path + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace furrow
