@@ -14,7 +14,9 @@ namespace furrow {
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-void Complain(const std::string& message) { std::fprintf(stderr, "furrow: %s\n", message.c_str()); }
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "furrow: %s\n", message.c_str());
+}
 }  // namespace
 
 int Runner::Main(const std::vector<std::string>& args) {

@@ -48,7 +48,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
             out.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!Number(v, out.frames) || out.frames < 0) return error = "--frames needs a whole number of frames, not \"" + v + "\"", false;
+            if (!Number(v, out.frames) || out.frames < 0)
+                return error = "--frames needs a whole number of frames, not \"" + v + "\"", false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!Number(v, out.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", false;

@@ -30,7 +30,8 @@ std::vector<const Sprite*> Frames(const Assets& assets, const std::string& base)
     }
 }
 
-void LoadController(const json& c, const std::string& where, Assets& assets, std::vector<std::string>& errors) {
+void LoadController(const json& c, const std::string& where, Assets& assets,
+                    std::vector<std::string>& errors) {
     AnimatorController controller;
     controller.name = c.value("name", "");
     const json directions = c.value("directions", json::object());
@@ -53,11 +54,13 @@ void LoadController(const json& c, const std::string& where, Assets& assets, std
             }
             clip.loop = s.value("loop", true);
             clip.events = ReadEvents(s);
-            if (clip.frames.empty()) errors.push_back(where + ": no sprites \"" + base + "/0\" for clip " + base);
+            if (clip.frames.empty())
+                errors.push_back(where + ": no sprites \"" + base + "/0\" for clip " + base);
             AnimatorState state;
             state.name = base;
             state.clip = &assets.clips.Add(std::move(clip));
-            if (s.contains("bool")) state.conditions.push_back({s["bool"].get<std::string>(), false, true, 0});
+            if (s.contains("bool"))
+                state.conditions.push_back({s["bool"].get<std::string>(), false, true, 0});
             if (!parameter.empty()) state.conditions.push_back({parameter, true, true, int(d)});
             controller.states.push_back(std::move(state));
         }
@@ -76,7 +79,8 @@ void AnimationLibrary::Load(const json& document, const std::string& source, Ass
     }
 }
 
-void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets, std::vector<std::string>& errors) {
+void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets,
+                                  std::vector<std::string>& errors) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
@@ -86,8 +90,10 @@ void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets, std
     for (const auto& path : files) {
         json document;
         std::string error;
-        if (TextFile::ReadJson(path.string(), document, error)) Load(document, path.string(), assets, errors);
-        else errors.push_back(error);
+        if (TextFile::ReadJson(path.string(), document, error))
+            Load(document, path.string(), assets, errors);
+        else
+            errors.push_back(error);
     }
 }
 

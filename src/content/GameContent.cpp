@@ -12,10 +12,10 @@
 #include "items/InventoryItemDescription.hpp"
 #include "items/InventoryItemDescriptionText.hpp"
 #include "items/LMSItems.hpp"
+#include "items/UIMasterScript.hpp"
 #include "level/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
-#include "items/UIMasterScript.hpp"
 #include "player/CameraBoundsSetter.hpp"
 #include "player/CameraZoomScript.hpp"
 #include "player/InputManager.hpp"
@@ -30,7 +30,9 @@ std::string GameContent::AssetRoot() {
     return std::string(FURROW_SOURCE_DIR) + "/assets";
 }
 
-std::string GameContent::LevelMapPath() { return AssetRoot() + "/maps/level.tmj"; }
+std::string GameContent::LevelMapPath() {
+    return AssetRoot() + "/maps/level.tmj";
+}
 
 bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     const PixelArtReport art = PixelArtLoader::LoadFolder(AssetRoot() + "/art", assets);
@@ -38,8 +40,10 @@ bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     SoundSynth::AddClips(assets);
     AnimationLibrary::LoadFolder(AssetRoot() + "/animations", assets, errors);
     std::string mapError;
-    if (const auto map = TiledMap::Load(LevelMapPath(), mapError)) LevelMapBuilder::RegisterTiles(*map, assets);
-    else errors.push_back(mapError);
+    if (const auto map = TiledMap::Load(LevelMapPath(), mapError))
+        LevelMapBuilder::RegisterTiles(*map, assets);
+    else
+        errors.push_back(mapError);
     return errors.empty();
 }
 

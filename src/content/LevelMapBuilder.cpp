@@ -26,7 +26,9 @@ GameObject& Group(Scene& scene, const std::string& name) {
     return scene.CreateObject(name);
 }
 
-Vector3 CellCentre(Vector2 world) { return {std::floor(world.x) + 0.5f, std::floor(world.y) + 0.5f, 0}; }
+Vector3 CellCentre(Vector2 world) {
+    return {std::floor(world.x) + 0.5f, std::floor(world.y) + 0.5f, 0};
+}
 
 // How a marker of the map looks and what it is: its sprite, its tag, and whether it takes its cell.
 struct MarkerLook {
@@ -51,10 +53,12 @@ MarkerLook LookOf(const TiledObject& o, int index) {
     if (t == "Stall") return {"object/stall_" + o.properties.GetString("seller", "trader")};
     if (t == "BagTable") return {"object/bagtable"};
     if (t == "FishTrapPlace") return {"fishtrap/spot"};
-    if (t == "TreePlace") return {"tree/" + std::string(kTreeKinds[index % 5]) + "/5", "Untagged", false, true};
+    if (t == "TreePlace")
+        return {"tree/" + std::string(kTreeKinds[index % 5]) + "/5", "Untagged", false, true};
     if (t == "FruitTreePlace")
         return {"fruittree/" + o.properties.GetString("kind", "apple") + "/plain", "Untagged", false, true};
-    if (t == "RockPlace") return {"rock/" + std::string(kRockGrades[index % 7]) + "/normal", "Untagged", false, true};
+    if (t == "RockPlace")
+        return {"rock/" + std::string(kRockGrades[index % 7]) + "/normal", "Untagged", false, true};
     return {};
 }
 
@@ -104,8 +108,8 @@ void LevelMapBuilder::BuildTileLayers(Scene& scene, const TiledMap& map, const A
                     const auto ref = map.ResolveGid(gid);
                     known->second = ref ? assets.tiles.Find(ref->type) : nullptr;
                     if (!known->second)
-                        errors.push_back("level map layer \"" + layer.name + "\": tile " + std::to_string(gid) +
-                                         " names no tile the game knows");
+                        errors.push_back("level map layer \"" + layer.name + "\": tile " +
+                                         std::to_string(gid) + " names no tile the game knows");
                 }
                 if (known->second) tilemap.SetTile(map.CellOfTile(column, row), known->second);
             }
@@ -121,7 +125,8 @@ void LevelMapBuilder::BuildAreas(Scene& scene, const TiledMap& map) {
             area.localPosition = {origin.x, origin.y, 0};
             auto& polygon = area.AddComponent<PolygonCollider2D>();
             polygon.isTrigger = true;
-            for (const Vector2 p : map.WorldOutline(*o)) polygon.points.push_back({p.x - origin.x, p.y - origin.y, 0});
+            for (const Vector2 p : map.WorldOutline(*o))
+                polygon.points.push_back({p.x - origin.x, p.y - origin.y, 0});
             if (std::string(type) == "CameraBounds") area.AddComponent<CameraBoundsSetter>();
         }
 }
@@ -164,7 +169,8 @@ void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map, const Asse
             auto& renderer = m.AddComponent<SpriteRenderer>();
             renderer.sprite = sprite;
             renderer.sortingLayer = "Objects";
-            renderer.sortingOrder = -int(std::lround(m.localPosition.y * 16));  // nearer the bottom draws on top
+            renderer.sortingOrder =
+                -int(std::lround(m.localPosition.y * 16));  // nearer the bottom draws on top
         }
         if (look.solid) m.AddComponent<BoxCollider2D>();
         if (look.blocks) Block(scene, m.localPosition, assets);

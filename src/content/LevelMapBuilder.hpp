@@ -19,7 +19,8 @@ public:
     // when the art has one (marker tiles have none and are never drawn).
     static void RegisterTiles(const TiledMap& map, Assets& assets);
     // Builds the map into the scene; problems (a tile with no asset) are added to `errors`.
-    static void Build(Scene& scene, const TiledMap& map, const Assets& assets, std::vector<std::string>& errors);
+    static void Build(Scene& scene, const TiledMap& map, const Assets& assets,
+                      std::vector<std::string>& errors);
     // The centre of the cell of the "PlayerStart" marker, if the map has one.
     static std::optional<Vector3> PlayerStart(const TiledMap& map);
 

@@ -33,7 +33,8 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 const AnimatorState* Animator::PickState() const {
     if (!controller) return nullptr;
     for (const AnimatorState& s : controller->states)
-        if (std::all_of(s.conditions.begin(), s.conditions.end(), [&](const AnimatorCondition& c) { return Holds(c); }))
+        if (std::all_of(s.conditions.begin(), s.conditions.end(),
+                        [&](const AnimatorCondition& c) { return Holds(c); }))
             return &s;
     return nullptr;
 }

@@ -12,11 +12,17 @@ uint64_t NextVoice() {
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake),
+    : ComponentOf(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
       voice_(NextVoice()) {}
 
 // A source goes with its scene when another scene is loaded; its sound must not play on.
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::Fields(FieldVisitor& v) {
     v("clip", clip);
@@ -38,7 +44,9 @@ void AudioSource::Update() {
     if (!loop && time_ >= clip->Length()) playing_ = false;
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     if (voice_ == 0) voice_ = NextVoice();

@@ -28,7 +28,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {
     const Screen& screen = GetEngine().screen;
     const float upp = UnitsPerPixel();
     const Vector3 c = gameObject().Position();
-    return {c.x + (s.x - float(screen.width) * 0.5f) * upp, c.y - (s.y - float(screen.height) * 0.5f) * upp, 0};
+    return {c.x + (s.x - float(screen.width) * 0.5f) * upp, c.y - (s.y - float(screen.height) * 0.5f) * upp,
+            0};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 w) const {
@@ -61,8 +62,10 @@ void VirtualCamera::Drive(Camera& camera, float deltaTime) const {
         const float halfH = orthographicSize;
         const float halfW = halfH * float(screen.width) / float(std::max(screen.height, 1));
         // A view larger than the area is centred on it.
-        target.x = (r.xMax - r.xMin) <= 2 * halfW ? (r.xMin + r.xMax) * 0.5f : Clamp(target.x, r.xMin + halfW, r.xMax - halfW);
-        target.y = (r.yMax - r.yMin) <= 2 * halfH ? (r.yMin + r.yMax) * 0.5f : Clamp(target.y, r.yMin + halfH, r.yMax - halfH);
+        target.x = (r.xMax - r.xMin) <= 2 * halfW ? (r.xMin + r.xMax) * 0.5f
+                                                  : Clamp(target.x, r.xMin + halfW, r.xMax - halfW);
+        target.y = (r.yMax - r.yMin) <= 2 * halfH ? (r.yMin + r.yMax) * 0.5f
+                                                  : Clamp(target.y, r.yMin + halfH, r.yMax - halfH);
     }
     cam.SetPosition(target);
 }

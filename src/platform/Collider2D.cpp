@@ -18,7 +18,9 @@ Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
 }
 
 bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-    auto cross = [](Vector2 o, Vector2 p, Vector2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    auto cross = [](Vector2 o, Vector2 p, Vector2 q) {
+        return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+    };
     const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
     return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
 }
@@ -95,7 +97,9 @@ float CircleCollider2D::WorldRadius() const {
     return radius * std::max(s.x, s.y);
 }
 
-bool CircleCollider2D::OverlapPoint(Vector2 p) const { return Vector2::Distance(p, WorldCenter()) <= WorldRadius(); }
+bool CircleCollider2D::OverlapPoint(Vector2 p) const {
+    return Vector2::Distance(p, WorldCenter()) <= WorldRadius();
+}
 
 Rect CircleCollider2D::WorldBounds() const {
     const Vector2 c = WorldCenter();

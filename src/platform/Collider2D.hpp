@@ -10,7 +10,9 @@ namespace furrow {
 struct Rect {
     float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-    bool Overlaps(const Rect& o) const { return xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax; }
+    bool Overlaps(const Rect& o) const {
+        return xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax;
+    }
 };
 
 class Collider2D : public Component {

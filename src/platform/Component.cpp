@@ -11,10 +11,16 @@ bool Component::Invoke(std::string_view operation, std::string_view argument) {
     return list.Found();
 }
 
-Scene& Component::GetScene() const { return owner_->scene(); }
+Scene& Component::GetScene() const {
+    return owner_->scene();
+}
 
-Engine& Component::GetEngine() const { return owner_->scene().engine(); }
+Engine& Component::GetEngine() const {
+    return owner_->scene().engine();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner_ && owner_->ActiveInHierarchy();
+}
 
 }  // namespace furrow

@@ -52,9 +52,15 @@ private:
     std::vector<Ref<T>>& list_;
 };
 
-inline const AssetTable<Sprite>& TableOf(const Assets& a, const Sprite*) { return a.sprites; }
-inline const AssetTable<Tile>& TableOf(const Assets& a, const Tile*) { return a.tiles; }
-inline const AssetTable<AudioClip>& TableOf(const Assets& a, const AudioClip*) { return a.sounds; }
+inline const AssetTable<Sprite>& TableOf(const Assets& a, const Sprite*) {
+    return a.sprites;
+}
+inline const AssetTable<Tile>& TableOf(const Assets& a, const Tile*) {
+    return a.tiles;
+}
+inline const AssetTable<AudioClip>& TableOf(const Assets& a, const AudioClip*) {
+    return a.sounds;
+}
 inline const AssetTable<AnimatorController>& TableOf(const Assets& a, const AnimatorController*) {
     return a.controllers;
 }

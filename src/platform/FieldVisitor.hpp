@@ -108,5 +108,3 @@ public:
 };
 
 }  // namespace furrow
-
-

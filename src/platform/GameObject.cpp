@@ -19,7 +19,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), scene_(&scene), id_(ObjectTable::Register(this)) {}
 
-GameObject::~GameObject() { ObjectTable::Unregister(id_); }
+GameObject::~GameObject() {
+    ObjectTable::Unregister(id_);
+}
 
 Vector3 GameObject::Position() const {
     if (!parent_) return localPosition;
@@ -41,7 +43,9 @@ void GameObject::SetPosition(Vector3 world) {
     localPosition = local;
 }
 
-float GameObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+float GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+}
 
 Vector3 GameObject::LossyScale() const {
     if (!parent_) return localScale;
@@ -86,7 +90,9 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name : name;
+}
 
 Component* GameObject::GetComponentByName(std::string_view className) const {
     for (const auto& c : components_)

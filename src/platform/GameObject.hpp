@@ -111,4 +111,3 @@ T* GameObject::GetComponentInChildren() const {
 }
 
 }  // namespace furrow
-

@@ -12,8 +12,8 @@ public:
     const Sprite* sprite = nullptr;  // none draws a rectangle of `color`
     Color color{};
     Fill fillMethod = Fill::None;
-    float fillAmount = 1;     // 0..1 of the rectangle drawn, from the left or the bottom
-    int sliceBorder = 0;      // sprite pixels kept unscaled at each edge (panels); 0 stretches
+    float fillAmount = 1;       // 0..1 of the rectangle drawn, from the left or the bottom
+    int sliceBorder = 0;        // sprite pixels kept unscaled at each edge (panels); 0 stretches
     bool raycastTarget = true;  // whether it catches taps
 
     void Fields(FieldVisitor& v) override {

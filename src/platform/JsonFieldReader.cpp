@@ -56,7 +56,9 @@ bool HexColor(const std::string& s, Color& c) {
 JsonFieldReader::JsonFieldReader(const json& fields, Pass pass, const Assets& assets, Resolver resolve)
     : json_(fields), pass_(pass), assets_(assets), resolve_(std::move(resolve)) {}
 
-bool JsonFieldReader::Read(const json& j, float& v) { return FloatOf(j, v); }
+bool JsonFieldReader::Read(const json& j, float& v) {
+    return FloatOf(j, v);
+}
 
 bool JsonFieldReader::Read(const json& j, Vector3& v) {
     float f[3] = {0, 0, 0};
@@ -87,13 +89,16 @@ void JsonFieldReader::Fail(std::string_view name, const std::string& problem) {
 void JsonFieldReader::CheckUnknownKeys() {
     if (!json_.is_object()) return;
     for (auto it = json_.begin(); it != json_.end(); ++it)
-        if (!seen_.count(it.key()) && it.key() != "type") errors.push_back("unknown field \"" + it.key() + "\"");
+        if (!seen_.count(it.key()) && it.key() != "type")
+            errors.push_back("unknown field \"" + it.key() + "\"");
 }
 
 void JsonFieldReader::Visit(std::string_view name, bool& v) {
     if (const json* j = Find(name, Pass::Values)) {
-        if (j->is_boolean()) v = j->get<bool>();
-        else Fail(name, "expected true or false");
+        if (j->is_boolean())
+            v = j->get<bool>();
+        else
+            Fail(name, "expected true or false");
     }
 }
 
@@ -111,16 +116,20 @@ void JsonFieldReader::Visit(std::string_view name, float& v) {
 
 void JsonFieldReader::Visit(std::string_view name, std::string& v) {
     if (const json* j = Find(name, Pass::Values)) {
-        if (j->is_string()) v = j->get<std::string>();
-        else Fail(name, "expected a string");
+        if (j->is_string())
+            v = j->get<std::string>();
+        else
+            Fail(name, "expected a string");
     }
 }
 
 void JsonFieldReader::Visit(std::string_view name, Vector2& v) {
     if (const json* j = Find(name, Pass::Values)) {
         float f[2] = {0, 0};
-        if (Floats(*j, 2, 2, f)) v = {f[0], f[1]};
-        else Fail(name, "expected [x, y]");
+        if (Floats(*j, 2, 2, f))
+            v = {f[0], f[1]};
+        else
+            Fail(name, "expected [x, y]");
     }
 }
 
@@ -149,8 +158,10 @@ void JsonFieldReader::Visit(std::string_view name, std::vector<std::string>& v) 
     if (const json* j = Find(name, Pass::Values)) {
         std::vector<std::string> out;
         for (const json& e : *j)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-            else return Fail(name, "expected a list of strings");
+            if (e.is_string())
+                out.push_back(e.get<std::string>());
+            else
+                return Fail(name, "expected a list of strings");
         if (!j->is_array()) return Fail(name, "expected a list of strings");
         v = std::move(out);
     }
@@ -213,8 +224,10 @@ void JsonFieldReader::Visit(std::string_view name, std::map<std::string, bool>& 
     if (const json* j = Find(name, Pass::Values)) {
         if (!j->is_object()) return Fail(name, "expected an object of true/false values");
         for (auto it = j->begin(); it != j->end(); ++it)
-            if (it->is_boolean()) v[it.key()] = it->get<bool>();
-            else return Fail(name, "\"" + it.key() + "\" is not true or false");
+            if (it->is_boolean())
+                v[it.key()] = it->get<bool>();
+            else
+                return Fail(name, "\"" + it.key() + "\" is not true or false");
     }
 }
 
@@ -222,8 +235,10 @@ void JsonFieldReader::Visit(std::string_view name, std::map<std::string, int>& v
     if (const json* j = Find(name, Pass::Values)) {
         if (!j->is_object()) return Fail(name, "expected an object of whole numbers");
         for (auto it = j->begin(); it != j->end(); ++it)
-            if (int n = 0; IntOf(*it, n)) v[it.key()] = n;
-            else return Fail(name, "\"" + it.key() + "\" is not a whole number");
+            if (int n = 0; IntOf(*it, n))
+                v[it.key()] = n;
+            else
+                return Fail(name, "\"" + it.key() + "\" is not a whole number");
     }
 }
 

@@ -14,26 +14,38 @@ json JsonFieldWriter::Number(float v) {
     return std::round(double(v) * 1e6) / 1e6;
 }
 
-json JsonFieldWriter::ToJson(Vector3 v) { return json::array({Number(v.x), Number(v.y), Number(v.z)}); }
+json JsonFieldWriter::ToJson(Vector3 v) {
+    return json::array({Number(v.x), Number(v.y), Number(v.z)});
+}
 
-json JsonFieldWriter::ToJson(Color c) { return json::array({Number(c.r), Number(c.g), Number(c.b), Number(c.a)}); }
+json JsonFieldWriter::ToJson(Color c) {
+    return json::array({Number(c.r), Number(c.g), Number(c.b), Number(c.a)});
+}
 
 json JsonFieldWriter::PathOf(const GameObject* object) {
     if (!object) return nullptr;
     return object->isTemplate() ? "#" + object->Path() : object->Path();
 }
 
-void JsonFieldWriter::Visit(std::string_view name, float& v) { fields[std::string(name)] = Number(v); }
+void JsonFieldWriter::Visit(std::string_view name, float& v) {
+    fields[std::string(name)] = Number(v);
+}
 
 void JsonFieldWriter::Visit(std::string_view name, Vector2& v) {
     fields[std::string(name)] = json::array({Number(v.x), Number(v.y)});
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Vector3& v) { fields[std::string(name)] = ToJson(v); }
+void JsonFieldWriter::Visit(std::string_view name, Vector3& v) {
+    fields[std::string(name)] = ToJson(v);
+}
 
-void JsonFieldWriter::Visit(std::string_view name, Color& v) { fields[std::string(name)] = ToJson(v); }
+void JsonFieldWriter::Visit(std::string_view name, Color& v) {
+    fields[std::string(name)] = ToJson(v);
+}
 
-void JsonFieldWriter::Visit(std::string_view name, Cell& v) { fields[std::string(name)] = json::array({v.x, v.y, v.z}); }
+void JsonFieldWriter::Visit(std::string_view name, Cell& v) {
+    fields[std::string(name)] = json::array({v.x, v.y, v.z});
+}
 
 void JsonFieldWriter::Visit(std::string_view name, std::vector<float>& v) {
     json a = json::array();
@@ -71,7 +83,9 @@ void JsonFieldWriter::Visit(std::string_view name, std::vector<Call>& v) {
     fields[std::string(name)] = a;
 }
 
-void JsonFieldWriter::Visit(std::string_view name, RefField& v) { fields[std::string(name)] = PathOf(v.Target()); }
+void JsonFieldWriter::Visit(std::string_view name, RefField& v) {
+    fields[std::string(name)] = PathOf(v.Target());
+}
 
 void JsonFieldWriter::Visit(std::string_view name, RefListField& v) {
     json a = json::array();

@@ -25,6 +25,8 @@ float OperationList::ArgumentAsFloat() const {
     return std::strtof(std::string(argument_).c_str(), nullptr);
 }
 
-bool OperationList::ArgumentAsBool() const { return argument_ == "true" || argument_ == "1"; }
+bool OperationList::ArgumentAsBool() const {
+    return argument_ == "true" || argument_ == "1";
+}
 
 }  // namespace furrow

@@ -10,7 +10,8 @@ namespace furrow {
 class OperationList {
 public:
     // Looks for `wanted`; when found, calls it with `argument` converted to its parameter type.
-    OperationList(std::string_view wanted, std::string_view argument) : wanted_(wanted), argument_(argument) {}
+    OperationList(std::string_view wanted, std::string_view argument)
+        : wanted_(wanted), argument_(argument) {}
     // Collects the names only.
     OperationList() : collecting_(true) {}
 

@@ -34,6 +34,8 @@ void ParticleEffect::StopEmitting() {
     drainTimer_ = lifetime;
 }
 
-void ParticleEffect::StopAndClear() { playing_ = emitting_ = false; }
+void ParticleEffect::StopAndClear() {
+    playing_ = emitting_ = false;
+}
 
 }  // namespace furrow

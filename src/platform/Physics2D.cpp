@@ -113,7 +113,8 @@ void TriggerContacts::Step(Scene& scene) {
         }
     };
     auto known = [](const std::vector<Contact>& list, const Contact& c) {
-        return std::any_of(list.begin(), list.end(), [&](const Contact& k) { return k.a == c.a && k.b == c.b; });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Contact& k) { return k.a == c.a && k.b == c.b; });
     };
 
     const std::vector<Contact> before = std::move(contacts_);

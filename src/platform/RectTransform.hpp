@@ -11,7 +11,7 @@ public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};  // from the anchor point to the pivot, y down
+    Vector2 anchoredPosition{};   // from the anchor point to the pivot, y down
     Vector2 sizeDelta{100, 100};  // size beyond the anchors' span
 
     void Fields(FieldVisitor& v) override {

@@ -29,7 +29,8 @@ public:
     }
     void Visit(std::string_view, std::vector<Call>& calls) override {
         for (Call& call : calls)
-            if (GameObject* copy = CopyOf(copies_, ObjectTable::Resolve(call.target))) call.target = copy->id();
+            if (GameObject* copy = CopyOf(copies_, ObjectTable::Resolve(call.target)))
+                call.target = copy->id();
     }
 
 private:

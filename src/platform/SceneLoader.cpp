@@ -32,16 +32,19 @@ void SceneLoader::Add(const json& document, const std::string& source) {
             Error(source, std::string("\"") + key + "\" must be a list");
             continue;
         }
-        for (const json& object : doc[key]) AddStored(object, nullptr, std::string(key) == "templates", source);
+        for (const json& object : doc[key])
+            AddStored(object, nullptr, std::string(key) == "templates", source);
     }
 }
 
-GameObject* SceneLoader::AddObject(json object, GameObject* parent, bool asTemplate, const std::string& source) {
+GameObject* SceneLoader::AddObject(json object, GameObject* parent, bool asTemplate,
+                                   const std::string& source) {
     documents_.push_back(std::move(object));
     return AddStored(documents_.back(), parent, asTemplate, source);
 }
 
-GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTemplate, const std::string& source) {
+GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTemplate,
+                                   const std::string& source) {
     if (!o.is_object() || !o.contains("name") || !o["name"].is_string()) {
         Error(source, "every object needs a \"name\"");
         return nullptr;
@@ -49,8 +52,10 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
     const std::string name = o["name"].get<std::string>();
     GameObject& object = asTemplate ? scene_.CreateTemplate(name, parent) : scene_.CreateObject(name, parent);
     const std::string where = source + ": " + (asTemplate ? "#" : "") + object.Path();
-    if (o.contains("tag") && o["tag"].is_string()) object.tag = o["tag"].get<std::string>();
-    else if (o.contains("tag")) Error(where, "\"tag\" must be a string");
+    if (o.contains("tag") && o["tag"].is_string())
+        object.tag = o["tag"].get<std::string>();
+    else if (o.contains("tag"))
+        Error(where, "\"tag\" must be a string");
     if (o.contains("active") && o["active"].is_boolean()) object.SetActive(o["active"].get<bool>());
     if (o.contains("position") && !JsonFieldReader::Read(o["position"], object.localPosition))
         Error(where, "\"position\" must be [x, y] or [x, y, z]");

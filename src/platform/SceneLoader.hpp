@@ -31,7 +31,8 @@ public:
     bool Finish();
 
     // Adds one object (and its children) under `parent`; references wait for Finish().
-    GameObject* AddObject(nlohmann::json object, GameObject* parent, bool asTemplate, const std::string& source);
+    GameObject* AddObject(nlohmann::json object, GameObject* parent, bool asTemplate,
+                          const std::string& source);
     // Finds "Path/To/Object" in the scene or "#Template/Child" among the templates.
     GameObject* Resolve(const std::string& path) const;
 

@@ -59,7 +59,8 @@ std::string ReadArguments(const std::vector<std::string>& w, ScriptCommand& c) {
     switch (c.kind) {
         case K::Tap:
         case K::TapWorld:
-            if (args != 2 || !ToFloat(w[2], c.point.x) || !ToFloat(w[3], c.point.y)) return "expected two numbers";
+            if (args != 2 || !ToFloat(w[2], c.point.x) || !ToFloat(w[3], c.point.y))
+                return "expected two numbers";
             return {};
         case K::TouchBegin:
         case K::TouchMove:

@@ -15,7 +15,8 @@ namespace {
 constexpr int kTapFinger = 1000;
 
 Touch* FindTouch(InputState& input, int id) {
-    auto it = std::find_if(input.touches.begin(), input.touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+    auto it = std::find_if(input.touches.begin(), input.touches.end(),
+                           [id](const Touch& t) { return t.fingerId == id; });
     return it == input.touches.end() ? nullptr : &*it;
 }
 }  // namespace
@@ -79,8 +80,10 @@ void ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c) {
             break;
         }
         case K::TouchBegin:
-            if (Touch* t = FindTouch(input, c.id)) *t = {c.id, c.point, TouchPhase::Began};
-            else input.touches.push_back({c.id, c.point, TouchPhase::Began});
+            if (Touch* t = FindTouch(input, c.id))
+                *t = {c.id, c.point, TouchPhase::Began};
+            else
+                input.touches.push_back({c.id, c.point, TouchPhase::Began});
             break;
         case K::TouchMove:
         case K::TouchEnd:
@@ -100,8 +103,10 @@ void ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c) {
         case K::Press: {
             GameObject* o = engine.activeScene() ? engine.activeScene()->Find(c.text) : nullptr;
             Button* button = o ? o->GetComponent<Button>() : nullptr;
-            if (!button) problems_.push_back(where + "no button at " + c.text);
-            else if (!button->Click()) problems_.push_back(where + "the button at " + c.text + " does not take taps now");
+            if (!button)
+                problems_.push_back(where + "no button at " + c.text);
+            else if (!button->Click())
+                problems_.push_back(where + "the button at " + c.text + " does not take taps now");
             break;
         }
         case K::Dump:

@@ -27,7 +27,9 @@ public:
         v("onEndDrag", onEndDrag);
         v("dragging", dragging);
     }
-    float NormalizedValue() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
+    float NormalizedValue() const {
+        return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
+    }
     void SetNormalizedValue(float t) { value = minValue + Clamp01(t) * (maxValue - minValue); }
 };
 

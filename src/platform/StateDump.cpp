@@ -20,7 +20,8 @@ json StateDump::Make(Engine& engine) {
                 c->Fields(writer);
                 std::string key(c->ClassName());
                 // A second component of the same class gets a numbered key.
-                for (int n = 2; components.contains(key); ++n) key = std::string(c->ClassName()) + "#" + std::to_string(n);
+                for (int n = 2; components.contains(key); ++n)
+                    key = std::string(c->ClassName()) + "#" + std::to_string(n);
                 components[key] = writer.fields;
             }
             objects.push_back({{"path", o->Path()},

@@ -16,7 +16,8 @@ void Tilemap::Fields(FieldVisitor& v) {
     Cell boundsPosition = bounds_.position, boundsSize = bounds_.size;
     v("boundsPosition", boundsPosition);
     v("boundsSize", boundsSize);
-    if (boundsPosition != bounds_.position || boundsSize != bounds_.size) SetBounds({boundsPosition, boundsSize});
+    if (boundsPosition != bounds_.position || boundsSize != bounds_.size)
+        SetBounds({boundsPosition, boundsSize});
 }
 
 Cell Tilemap::WorldToCell(Vector3 world) const {
@@ -54,8 +55,8 @@ void Tilemap::SetBounds(BoundsInt bounds) {
         for (int32_t y = 0; y < oldBounds.size.y; ++y)
             for (int32_t x = 0; x < oldBounds.size.x; ++x) {
                 const Cell c = oldBounds.position + Cell{x, y, z};
-                const size_t from = (size_t(z) * size_t(oldBounds.size.y) + size_t(y)) * size_t(oldBounds.size.x) +
-                                    size_t(x);
+                const size_t from =
+                    (size_t(z) * size_t(oldBounds.size.y) + size_t(y)) * size_t(oldBounds.size.x) + size_t(x);
                 if (old[from] && bounds_.Contains(c)) {
                     tiles_[IndexOf(c)] = old[from];
                     ++tileCount_;

@@ -56,7 +56,8 @@ public:
 
 private:
     size_t IndexOf(Cell c) const {
-        return (size_t(c.z - bounds_.position.z) * size_t(bounds_.size.y) + size_t(c.y - bounds_.position.y)) *
+        return (size_t(c.z - bounds_.position.z) * size_t(bounds_.size.y) +
+                size_t(c.y - bounds_.position.y)) *
                    size_t(bounds_.size.x) +
                size_t(c.x - bounds_.position.x);
     }

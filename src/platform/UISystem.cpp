@@ -15,16 +15,20 @@ namespace furrow {
 
 namespace {
 
-const Canvas* CanvasAbove(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+const Canvas* CanvasAbove(const GameObject& object) {
+    return object.GetComponentInParent<Canvas>();
+}
 
 bool CatchesTaps(const GameObject& o) {
-    if (const auto* image = o.GetComponent<Image>(); image && image->enabled && image->raycastTarget) return true;
+    if (const auto* image = o.GetComponent<Image>(); image && image->enabled && image->raycastTarget)
+        return true;
     return o.GetComponent<Button>() || o.GetComponent<Slider>();
 }
 
 bool GroupsBlock(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
-        if (const auto* g = p->GetComponent<CanvasGroup>(); g && g->enabled && !g->blocksRaycasts) return false;
+        if (const auto* g = p->GetComponent<CanvasGroup>(); g && g->enabled && !g->blocksRaycasts)
+            return false;
     return true;
 }
 
@@ -51,7 +55,8 @@ float UISystem::ScaleFor(const GameObject& object, const Screen& screen) {
 Rect UISystem::ScreenRect(const GameObject& object, const Screen& screen) {
     const auto* rt = object.GetComponent<RectTransform>();
     const GameObject* parent = object.parent();
-    if (!rt || !parent || object.GetComponent<Canvas>()) return {0, 0, float(screen.width), float(screen.height)};
+    if (!rt || !parent || object.GetComponent<Canvas>())
+        return {0, 0, float(screen.width), float(screen.height)};
     const Rect p = ScreenRect(*parent, screen);
     const float scale = ScaleFor(object, screen);
     const float w = p.xMax - p.xMin, h = p.yMax - p.yMin;
@@ -74,7 +79,8 @@ float UISystem::GroupAlpha(const GameObject& object) {
 std::vector<GameObject*> UISystem::DrawOrder(const Scene& scene) {
     std::vector<GameObject*> roots;
     for (const auto& o : scene.objects())
-        if (o->GetComponent<Canvas>() && !(o->parent() && CanvasAbove(*o->parent())) && o->ActiveInHierarchy())
+        if (o->GetComponent<Canvas>() && !(o->parent() && CanvasAbove(*o->parent())) &&
+            o->ActiveInHierarchy())
             roots.push_back(o.get());
     std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
@@ -112,9 +118,12 @@ void UISystem::Step(Scene& scene, const InputState& input) {
     if (input.touchSupported) {
         if (input.touches.empty()) return;
         const Touch& t = input.touches.front();
-        if (t.phase == TouchPhase::Began) Press(scene, t.position);
-        else if (t.phase == TouchPhase::Moved) Drag(scene, t.position);
-        else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) Release(scene, t.position);
+        if (t.phase == TouchPhase::Began)
+            Press(scene, t.position);
+        else if (t.phase == TouchPhase::Moved)
+            Drag(scene, t.position);
+        else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            Release(scene, t.position);
         return;
     }
     if (input.primaryDown) Press(scene, input.pointerPosition);
@@ -126,14 +135,16 @@ void UISystem::Press(Scene& scene, Vector2 point) {
     tracking_ = true;
     GameObject* hit = HitTest(scene, point);
     for (GameObject* o = hit; o; o = o->parent()) {
-        if (auto* slider = o->GetComponent<Slider>(); slider && slider->interactable && GroupsInteractable(*o)) {
+        if (auto* slider = o->GetComponent<Slider>();
+            slider && slider->interactable && GroupsInteractable(*o)) {
             draggedSlider_ = o->id();
             slider->dragging = true;
             Run(slider->onBeginDrag, *o);
             Drag(scene, point);
             return;
         }
-        if (auto* button = o->GetComponent<Button>(); button && button->interactable && GroupsInteractable(*o)) {
+        if (auto* button = o->GetComponent<Button>();
+            button && button->interactable && GroupsInteractable(*o)) {
             pressedButton_ = o->id();
             button->pressed = true;
             return;

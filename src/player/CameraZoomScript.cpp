@@ -26,7 +26,8 @@ void CameraZoomScript::Operations(OperationList& ops) {
 
 void CameraZoomScript::SetZoomSlider() {
     if (isTouching) {
-        if (cVCam && cameraSlider) cVCam->orthographicSize = minZoom + cameraSlider->value * (maxZoom - minZoom);
+        if (cVCam && cameraSlider)
+            cVCam->orthographicSize = minZoom + cameraSlider->value * (maxZoom - minZoom);
         if (cGroup) cGroup->alpha = 1;
         return;
     }

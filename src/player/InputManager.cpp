@@ -31,7 +31,9 @@ void InputManager::Awake() {
         lms = manager->GetComponent<LevelManagerScript>();
 }
 
-bool InputManager::IsPaused() const { return lms && lms->isPaused; }
+bool InputManager::IsPaused() const {
+    return lms && lms->isPaused;
+}
 
 bool InputManager::MayMove() const {
     if (!pScript || IsPaused()) return false;
@@ -66,7 +68,8 @@ void InputManager::HandleTwoFingers() {
     }
     const Touch& a = GetEngine().input.touches[0];
     const Touch& b = GetEngine().input.touches[1];
-    if (a.phase == TouchPhase::Began && b.phase == TouchPhase::Began) lastDist = Vector2::Distance(a.position, b.position);
+    if (a.phase == TouchPhase::Began && b.phase == TouchPhase::Began)
+        lastDist = Vector2::Distance(a.position, b.position);
     if (a.phase == TouchPhase::Moved && b.phase == TouchPhase::Moved) {
         const float d = Vector2::Distance(a.position, b.position);
         touchDist = lastDist - d;
@@ -81,6 +84,8 @@ void InputManager::HandleWheel() {
     Zoom(vCam->orthographicSize - steps * wheelZoomStep);
 }
 
-void InputManager::Zoom(float size) { vCam->orthographicSize = Clamp(size, ZoomMinBound, ZoomMaxBound); }
+void InputManager::Zoom(float size) {
+    vCam->orthographicSize = Clamp(size, ZoomMinBound, ZoomMaxBound);
+}
 
 }  // namespace furrow

@@ -46,7 +46,8 @@ Vector3 PlayerScript::TappedCellCentre() const {
     const InputState& input = GetEngine().input;
     Vector3 world{};
     const Camera* camera = Camera::main(GetScene());
-    if (camera && input.deviceType == DeviceType::Desktop) world = camera->ScreenToWorldPoint(input.pointerPosition);
+    if (camera && input.deviceType == DeviceType::Desktop)
+        world = camera->ScreenToWorldPoint(input.pointerPosition);
     if (camera && input.deviceType == DeviceType::Handheld && !input.touches.empty())
         world = camera->ScreenToWorldPoint(input.touches[0].position);
     world.z = 0;
@@ -108,9 +109,12 @@ void PlayerScript::SetFacingDirection(Vector3 wayPt) {
     if (!anim) return;
     const Vector3 p = gameObject().Position();
     int facing;
-    if (p.x == wayPt.x && p.y < wayPt.y) facing = 2;
-    else if (p.x == wayPt.x && p.y > wayPt.y) facing = 0;
-    else facing = p.x > wayPt.x ? 3 : 1;
+    if (p.x == wayPt.x && p.y < wayPt.y)
+        facing = 2;
+    else if (p.x == wayPt.x && p.y > wayPt.y)
+        facing = 0;
+    else
+        facing = p.x > wayPt.x ? 3 : 1;
     anim->SetInteger("FacingDirection", facing);
 }
 

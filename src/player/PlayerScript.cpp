@@ -61,7 +61,8 @@ void PlayerScript::Operations(OperationList& ops) {
 }
 
 void PlayerScript::Start() {
-    if (GameObject* manager = GetScene().FindWithTag("LevelManager")) lms = manager->GetComponent<LevelManagerScript>();
+    if (GameObject* manager = GetScene().FindWithTag("LevelManager"))
+        lms = manager->GetComponent<LevelManagerScript>();
     wayPoints.reset();
     anim = gameObject().GetComponent<Animator>();
     vibrateScript = gameObject().GetComponent<VibrateDynamicScript>();

@@ -12,8 +12,8 @@ using nlohmann::json;
 class AnimationLibraryTest : public ::testing::Test {
 protected:
     AnimationLibraryTest() {
-        for (const char* name : {"hero/walk/south/0", "hero/walk/south/1", "hero/walk/north/0", "hero/idle/south/0",
-                                 "hero/idle/north/0"})
+        for (const char* name : {"hero/walk/south/0", "hero/walk/south/1", "hero/walk/north/0",
+                                 "hero/idle/south/0", "hero/idle/north/0"})
             assets.sprites.Add({name, nullptr, 0, 0, 1, 1, {0.5f, 0.5f}, 16});
     }
     void Load(const char* text) { AnimationLibrary::Load(json::parse(text), "hero.json", assets, errors); }

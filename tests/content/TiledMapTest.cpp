@@ -557,7 +557,7 @@ TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
     const std::map<std::string, std::string> placeOf = {{"FishTrapPlace", "Farm"},   {"Well", "Farm"},
                                                         {"SellingCrate", "Farm"},    {"FishSign", "Farm"},
                                                         {"HouseFront", "Farm"},      {"Bed", "House"},
-                                                        {"PlayerStart", "Farm"},    {"RockPlace", "Quarry"},
+                                                        {"PlayerStart", "Farm"},     {"RockPlace", "Quarry"},
                                                         {"Stall", "Market"},         {"BagTable", "Market"},
                                                         {"FruitTreePlace", "Forest"}};
     const std::vector<Region> regions = Regions();

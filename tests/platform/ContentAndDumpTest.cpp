@@ -78,7 +78,8 @@ TEST_F(ContentAndDumpTest, NamesEveryProblemWithItsPlace) {
     ]})");
     LoadDocument(doc);
     auto has = [&](const std::string& part) {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(part) != e.npos; });
     };
     EXPECT_TRUE(has("test.json: A Label: field \"text\": expected a string"));
     EXPECT_TRUE(has("unknown field \"colour\""));
@@ -98,7 +99,8 @@ TEST_F(ContentAndDumpTest, NamesAndTypesOfTheWrongKindAreReportedNotThrown) {
     Scene* s = nullptr;
     ASSERT_NO_THROW(s = &LoadDocument(doc));
     auto has = [&](const std::string& part) {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(part) != e.npos; });
     };
     EXPECT_TRUE(has("Tagged: \"tag\" must be a string"));
     EXPECT_TRUE(has("Typed: unknown component"));
@@ -118,7 +120,8 @@ TEST_F(ContentAndDumpTest, NumbersTooLargeForTheirFieldAreReportedAndLeaveTheDef
     ]})");
     Scene& s = LoadDocument(doc);
     auto has = [&](const std::string& part) {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != e.npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(part) != e.npos; });
     };
     EXPECT_TRUE(has("Order SpriteRenderer: field \"sortingOrder\""));
     EXPECT_TRUE(has("Below SpriteRenderer: field \"sortingOrder\""));

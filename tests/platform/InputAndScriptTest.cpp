@@ -31,9 +31,10 @@ public:
 TEST(ScriptTest, ParsesCommandsInFrameOrder) {
     Script script;
     std::string error;
-    ASSERT_TRUE(Script::Parse("# a walk\n10 tap 640 360\n\n2 key back  # early\n5 press Canvas/Sleep/Yes\n"
-                              "7 touch-begin 0 1.5 2\n12 dump out.json\n3 tap-world -4 8.25\n",
-                              "walk.txt", script, error))
+    ASSERT_TRUE(
+        Script::Parse("# a walk\n10 tap 640 360\n\n2 key back  # early\n5 press Canvas/Sleep/Yes\n"
+                      "7 touch-begin 0 1.5 2\n12 dump out.json\n3 tap-world -4 8.25\n",
+                      "walk.txt", script, error))
         << error;
     ASSERT_EQ(script.commands.size(), 6u);
     EXPECT_EQ(script.commands[0].kind, ScriptCommand::Kind::KeyBack);

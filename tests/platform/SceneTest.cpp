@@ -172,7 +172,8 @@ TEST_F(SceneTest, ChildrenAddedToADoomedObjectGoWithIt) {
     EXPECT_FALSE(made);
     EXPECT_FALSE(copied);
     EXPECT_FALSE(moved);
-    for (const auto& o : s.objects()) EXPECT_EQ(o->parent(), nullptr) << o->name << " kept a parent that is gone";
+    for (const auto& o : s.objects())
+        EXPECT_EQ(o->parent(), nullptr) << o->name << " kept a parent that is gone";
 }
 
 TEST_F(SceneTest, HandlesToARecycledSlotStayEmpty) {
@@ -223,7 +224,8 @@ TEST_F(SceneTest, EveryObjectOfATreeIsShownOnceWhenTheSceneAwakes) {
     s.Find("Root")->SetActive(false);
     s.Find("Root")->SetActive(true);
     for (const char* path : {"Root", "Root/Child", "Root/Child/Grandchild"})
-        EXPECT_EQ(s.Find(path)->GetComponent<EnableCounter>()->enables, 2) << path << " after being shown again";
+        EXPECT_EQ(s.Find(path)->GetComponent<EnableCounter>()->enables, 2)
+            << path << " after being shown again";
 }
 
 TEST_F(SceneTest, AnimatorEventsRunBetweenTicksAndLateTicks) {
@@ -242,8 +244,9 @@ TEST_F(SceneTest, AnimatorEventsRunBetweenTicksAndLateTicks) {
     };
     Load();
     Frames(4);  // 4/60 s passes 0.05 s on the third frame
-    const std::vector<std::string> expected = {"p:awake", "p:start", "p:tick", "p:late", "p:tick", "p:late",
-                                               "p:tick", "p:event hit", "p:late", "p:tick", "p:late"};
+    const std::vector<std::string> expected = {"p:awake", "p:start", "p:tick", "p:late",
+                                               "p:tick",  "p:late",  "p:tick", "p:event hit",
+                                               "p:late",  "p:tick",  "p:late"};
     EXPECT_EQ(log, expected);
 }
 
@@ -268,8 +271,9 @@ TEST_F(SceneTest, TriggerContactsBeginStayAndEndOnBothObjects) {
     std::vector<std::string> contacts;
     for (const std::string& e : log)
         if (e.find("tick") == std::string::npos && e.find("late") == std::string::npos) contacts.push_back(e);
-    EXPECT_EQ(contacts, (std::vector<std::string>{"player:enter Area", "area:enter Player", "player:stay Area",
-                                                  "area:stay Player", "player:exit Area", "area:exit Player"}));
+    EXPECT_EQ(contacts,
+              (std::vector<std::string>{"player:enter Area", "area:enter Player", "player:stay Area",
+                                        "area:stay Player", "player:exit Area", "area:exit Player"}));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(InputManagerTest, AClickMovesOnlyWhenNothingStandsInTheWay) {
         {"a plain click", [](InputManagerTest&) {}, true},
         {"a paused level", [](InputManagerTest& t) { t.lms->isPaused = true; }, false},
         {"an action animation", [](InputManagerTest& t) { t.player->anim->SetBool("Water", true); }, false},
-        {"the tool charge's shake", [](InputManagerTest& t) { t.player->vibrateScript->vibrateCounter = 5; }, false},
+        {"the tool charge's shake", [](InputManagerTest& t) { t.player->vibrateScript->vibrateCounter = 5; },
+         false},
         {"a touch-screen device", [](InputManagerTest& t) { t.engine.input.touchSupported = true; }, false},
     };
     for (const Case& c : cases) {

@@ -19,13 +19,12 @@ TEST_F(PlayerMovementTest, FacesTheWayOfTheNextWaypoint) {
         Vector3 waypoint;
         int facing;
     } cases[] = {
-        {{5.5f, 7.5f, 0}, 2},  // straight above: north
-        {{5.5f, 1.5f, 0}, 0},  // straight below: south
-        {{8.5f, 5.5f, 0}, 1},  // east
-        {{2.5f, 5.5f, 0}, 3},  // west
-        {{6.5f, 6.5f, 0}, 1},  // a diagonal faces east or west
-        {{4.5f, 4.5f, 0}, 3},
-        {{5.5f, 5.5f, 0}, 1},  // on the player's own position: east
+        {{5.5f, 7.5f, 0}, 2},                        // straight above: north
+        {{5.5f, 1.5f, 0}, 0},                        // straight below: south
+        {{8.5f, 5.5f, 0}, 1},                        // east
+        {{2.5f, 5.5f, 0}, 3},                        // west
+        {{6.5f, 6.5f, 0}, 1},                        // a diagonal faces east or west
+        {{4.5f, 4.5f, 0}, 3}, {{5.5f, 5.5f, 0}, 1},  // on the player's own position: east
     };
     for (const auto& c : cases) {
         player->SetFacingDirection(c.waypoint);
@@ -38,7 +37,8 @@ TEST_F(PlayerMovementTest, AClickWalksToTheCellCentreAndArrives) {
     ClickWorld({9.2f, 5.9f, 0});
     ASSERT_TRUE(player->wayPoints);
     EXPECT_TRUE(player->endPosObject->activeSelf());
-    EXPECT_EQ(player->endPos->Position(), (Vector3{9.5f, 5.5f, 0})) << "the target is the tapped cell's centre";
+    EXPECT_EQ(player->endPos->Position(), (Vector3{9.5f, 5.5f, 0}))
+        << "the target is the tapped cell's centre";
     EXPECT_EQ(player->movementCursor->color, (Color{0, 1, 0, 1}));
     EXPECT_TRUE(player->anim->GetBool("Running"));
     WalkUntilStill();
@@ -70,7 +70,8 @@ TEST_F(PlayerMovementTest, ATapDuringAWalkReplacesThePathFromTheStartMarkersCell
     const Vector3 between = Position();
     ASSERT_GT(between.x, 3.0f);
     // startPos rides along with the player, so the new path starts at the cell the player is in.
-    const auto expected = Toolbox::AStar::FindPathClosest(*walkable, player->startPos->Position(), {2.5f, 6.5f, 0});
+    const auto expected =
+        Toolbox::AStar::FindPathClosest(*walkable, player->startPos->Position(), {2.5f, 6.5f, 0});
     ASSERT_TRUE(expected);
     ClickWorld({2.5f, 6.5f, 0});
     ASSERT_TRUE(player->wayPoints);

@@ -15,7 +15,9 @@ namespace {
 using nlohmann::json;
 using testing::ScenarioRun;
 
-std::string At(int frame, const std::string& command) { return std::to_string(frame) + " " + command + "\n"; }
+std::string At(int frame, const std::string& command) {
+    return std::to_string(frame) + " " + command + "\n";
+}
 
 Vector3 PositionIn(const json& dump, const std::string& path) {
     for (const json& o : dump["objects"])
@@ -58,14 +60,17 @@ TEST_F(WalkingScenario, ATapOnAFarFreeCellWalksThePathAndStopsOnTheCellCentre) {
     Start();
     const Vector3 goal = FreeCellNear(5, 2);
     const std::string script = At(2, "tap-world " + std::to_string(goal.x) + " " + std::to_string(goal.y)) +
-                               At(3, "dump " + run.File("tap.json")) + At(40, "dump " + run.File("mid.json")) +
+                               At(3, "dump " + run.File("tap.json")) +
+                               At(40, "dump " + run.File("mid.json")) +
                                At(400, "dump " + run.File("end.json"));
-    ASSERT_TRUE(run.Continue([&] {
-        Script s;
-        std::string error;
-        Script::Parse(script, "walk", s, error);
-        return s;
-    }(), 400));
+    ASSERT_TRUE(run.Continue(
+        [&] {
+            Script s;
+            std::string error;
+            Script::Parse(script, "walk", s, error);
+            return s;
+        }(),
+        400));
 
     const json tap = ScenarioRun::ReadDump(run.File("tap.json"));
     const json& onTap = ScenarioRun::Fields(tap, "Player", "PlayerScript");
@@ -74,13 +79,15 @@ TEST_F(WalkingScenario, ATapOnAFarFreeCellWalksThePathAndStopsOnTheCellCentre) {
     EXPECT_FLOAT_EQ(last[0].get<float>(), goal.x);
     EXPECT_FLOAT_EQ(last[1].get<float>(), goal.y);
     EXPECT_TRUE(ScenarioRun::Active(tap, "MoveTarget"));
-    EXPECT_EQ(ScenarioRun::Fields(tap, "MoveTarget/Cursor", "SpriteRenderer")["color"], json::array({0, 1, 0, 1}));
+    EXPECT_EQ(ScenarioRun::Fields(tap, "MoveTarget/Cursor", "SpriteRenderer")["color"],
+              json::array({0, 1, 0, 1}));
     EXPECT_EQ(ScenarioRun::Fields(tap, "Player", "Animator")["bools"]["Running"], true);
 
     const json mid = ScenarioRun::ReadDump(run.File("mid.json"));
     const Vector3 midPos = PositionIn(mid, "Player");
     EXPECT_NE(midPos, start) << "the character is on its way";
-    EXPECT_LT(ScenarioRun::Fields(mid, "Player", "PlayerScript")["wayPoints"].size(), onTap["wayPoints"].size());
+    EXPECT_LT(ScenarioRun::Fields(mid, "Player", "PlayerScript")["wayPoints"].size(),
+              onTap["wayPoints"].size());
     EXPECT_EQ(ScenarioRun::Fields(mid, "Player", "Animator")["ints"]["FacingDirection"], 1) << "walking east";
 
     const json end = ScenarioRun::ReadDump(run.File("end.json"));
@@ -102,16 +109,19 @@ TEST_F(WalkingScenario, ATapOnACellWithNoRouteTurnsTheMarkerRedAndNothingMoves) 
             if (dx || dy) walkable->SetTile(walled + Cell{dx, dy, 0}, block);
     const bool found = walkable->IsFree(walled);
     ASSERT_TRUE(found);
-    const std::string script = At(2, "tap-world " + std::to_string(elsewhere.x) + " " + std::to_string(elsewhere.y)) +
-                               At(30, "dump " + run.File("red.json"));
+    const std::string script =
+        At(2, "tap-world " + std::to_string(elsewhere.x) + " " + std::to_string(elsewhere.y)) +
+        At(30, "dump " + run.File("red.json"));
     Script s;
     std::string error;
     ASSERT_TRUE(Script::Parse(script, "red", s, error));
     ASSERT_TRUE(run.Continue(std::move(s), 31));
     const json red = ScenarioRun::ReadDump(run.File("red.json"));
     EXPECT_TRUE(ScenarioRun::Fields(red, "Player", "PlayerScript")["wayPoints"].is_null());
-    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Cursor", "SpriteRenderer")["color"], json::array({1, 0, 0, 1}));
-    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Arrow", "SpriteRenderer")["color"], json::array({1, 0, 0, 1}));
+    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Cursor", "SpriteRenderer")["color"],
+              json::array({1, 0, 0, 1}));
+    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Arrow", "SpriteRenderer")["color"],
+              json::array({1, 0, 0, 1}));
     EXPECT_TRUE(ScenarioRun::Active(red, "MoveTarget")) << "the red marker stays until the next tap";
     EXPECT_EQ(PositionIn(red, "Player"), start);
 }
@@ -122,16 +132,18 @@ TEST_F(WalkingScenario, TwoFingersStopTheWalkWhereItIsAndPinchTheZoomWithinItsBo
     const Vector3 goal = FreeCellNear(5, 2);
     const Camera* camera = Camera::main(*scene);
     const Vector2 screen = camera->WorldToScreenPoint(goal);
-    const std::string script =
-        At(2, "tap " + std::to_string(screen.x) + " " + std::to_string(screen.y)) +
-        At(30, "touch-begin 0 600 360") + At(30, "touch-begin 1 680 360") + At(30, "dump " + run.File("stop.json")) +
-        // Spreading the fingers zooms in, far past the bound.
-        At(31, "touch-move 0 100 360") + At(31, "touch-move 1 1200 360") + At(31, "dump " + run.File("in.json")) +
-        // Pinching them together zooms out, far past the other bound.
-        At(32, "touch-move 0 640 360") + At(32, "touch-move 1 641 360") + At(33, "touch-move 0 100 360") +
-        At(33, "touch-move 1 1200 360") + At(34, "touch-move 0 640 360") + At(34, "touch-move 1 640 360") +
-        At(34, "dump " + run.File("out.json")) + At(35, "touch-end 0 640 360") + At(35, "touch-end 1 640 360") +
-        At(90, "dump " + run.File("after.json"));
+    const std::string script = At(2, "tap " + std::to_string(screen.x) + " " + std::to_string(screen.y)) +
+                               At(30, "touch-begin 0 600 360") + At(30, "touch-begin 1 680 360") +
+                               At(30, "dump " + run.File("stop.json")) +
+                               // Spreading the fingers zooms in, far past the bound.
+                               At(31, "touch-move 0 100 360") + At(31, "touch-move 1 1200 360") +
+                               At(31, "dump " + run.File("in.json")) +
+                               // Pinching them together zooms out, far past the other bound.
+                               At(32, "touch-move 0 640 360") + At(32, "touch-move 1 641 360") +
+                               At(33, "touch-move 0 100 360") + At(33, "touch-move 1 1200 360") +
+                               At(34, "touch-move 0 640 360") + At(34, "touch-move 1 640 360") +
+                               At(34, "dump " + run.File("out.json")) + At(35, "touch-end 0 640 360") +
+                               At(35, "touch-end 1 640 360") + At(90, "dump " + run.File("after.json"));
     Script s;
     std::string error;
     ASSERT_TRUE(Script::Parse(script, "pinch", s, error)) << error;
