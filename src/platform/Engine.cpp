@@ -42,6 +42,7 @@ void Engine::Frame(float deltaTime) {
         scene->LateTick();
         DriveCameras(*scene, deltaTime);
         triggers_.Step(*scene);
+        triggers_.EndContactsOfDestroyed();
         scene->FlushDestroys();
     }
     FinishLoads();

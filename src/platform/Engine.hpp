@@ -8,7 +8,8 @@
 //   4. animation  animators advance and fire their events
 //   5. late ticks LateUpdate of every running component
 //   6. cameras    the virtual camera moves the main camera
-//   7. triggers   trigger contacts: begin, stay, end, to both objects
+//   7. triggers   trigger contacts: begin, stay, end, to both objects; contacts of objects
+//                 destroyed in this frame end here, while both sides still exist
 //   8. end        deferred destroys, then a pending scene load
 //
 // Then game time advances by the frame time. Drawing (the window) reads the scene after the frame.

@@ -77,6 +77,18 @@ RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float rad
     }
 }
 
+namespace {
+
+void Send(GameObject* self, GameObject* other, void (Component::*hook)(GameObject&)) {
+    if (!self || !other) return;
+    for (size_t i = 0; i < self->components().size(); ++i) {
+        Component* c = self->components()[i].get();
+        if (c->enabled) (c->*hook)(*other);
+    }
+}
+
+}  // namespace
+
 void TriggerContacts::Step(Scene& scene) {
     // Each collider's body flag and bounds are worked out once per step, not once per pair: with
     // thousands of colliders the pair loop would otherwise spend the frame in dynamic_cast.
@@ -105,13 +117,6 @@ void TriggerContacts::Step(Scene& scene) {
         }
     }
 
-    auto send = [](GameObject* self, GameObject* other, void (Component::*hook)(GameObject&)) {
-        if (!self || !other) return;
-        for (size_t i = 0; i < self->components().size(); ++i) {
-            Component* c = self->components()[i].get();
-            if (c->enabled) (c->*hook)(*other);
-        }
-    };
     auto known = [](const std::vector<Contact>& list, const Contact& c) {
         return std::any_of(list.begin(), list.end(),
                            [&](const Contact& k) { return k.a == c.a && k.b == c.b; });
@@ -121,13 +126,28 @@ void TriggerContacts::Step(Scene& scene) {
     contacts_ = now;
     for (const Contact& c : now) {
         auto hook = known(before, c) ? &Component::OnTriggerStay2D : &Component::OnTriggerEnter2D;
-        send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), hook);
-        send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), hook);
+        Send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), hook);
+        Send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), hook);
     }
     for (const Contact& c : before) {
         if (known(now, c)) continue;
-        send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), &Component::OnTriggerExit2D);
-        send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), &Component::OnTriggerExit2D);
+        Send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), &Component::OnTriggerExit2D);
+        Send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), &Component::OnTriggerExit2D);
+    }
+}
+
+void TriggerContacts::EndContactsOfDestroyed() {
+    std::vector<Contact> ending;
+    std::erase_if(contacts_, [&](const Contact& c) {
+        const GameObject* a = ObjectTable::Resolve(c.aObject);
+        const GameObject* b = ObjectTable::Resolve(c.bObject);
+        const bool ends = !a || !b || a->IsBeingDestroyed() || b->IsBeingDestroyed();
+        if (ends) ending.push_back(c);
+        return ends;
+    });
+    for (const Contact& c : ending) {
+        Send(ObjectTable::Resolve(c.aObject), ObjectTable::Resolve(c.bObject), &Component::OnTriggerExit2D);
+        Send(ObjectTable::Resolve(c.bObject), ObjectTable::Resolve(c.aObject), &Component::OnTriggerExit2D);
     }
 }
 

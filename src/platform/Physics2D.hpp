@@ -37,6 +37,8 @@ public:
 class TriggerContacts {
 public:
     void Step(Scene& scene);
+    // Ends the contacts of objects about to be destroyed, while both sides can still hear it.
+    void EndContactsOfDestroyed();
     void Clear() { contacts_.clear(); }
 
 private:

@@ -276,5 +276,27 @@ TEST_F(SceneTest, TriggerContactsBeginStayAndEndOnBothObjects) {
                                         "area:stay Player", "player:exit Area", "area:exit Player"}));
 }
 
+TEST_F(SceneTest, DestroyingOneSideEndsItsTriggerContactForBoth) {
+    build = [this](Scene& s) {
+        GameObject& player = s.CreateObject("Player");
+        Add(player, "player");
+        player.AddComponent<Rigidbody2D>();
+        player.AddComponent<BoxCollider2D>();
+        GameObject& crown = s.CreateObject("Crown");
+        Add(crown, "crown");
+        crown.AddComponent<BoxCollider2D>().isTrigger = true;
+    };
+    Scene& s = Load();
+    Frames(2);
+    log.clear();
+    s.Destroy(s.Find("Crown"));
+    Frames(2);
+    std::vector<std::string> contacts;
+    for (const std::string& e : log)
+        if (e.find("exit") != std::string::npos || e.find("stay") != std::string::npos) contacts.push_back(e);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"player:stay Crown", "crown:stay Player",
+                                                  "player:exit Crown", "crown:exit Player"}));
+}
+
 }  // namespace
 }  // namespace furrow
