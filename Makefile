@@ -18,7 +18,7 @@ setup:
 run: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE) --target furrow
-	$(RELEASE)/furrow $(ARGS)
+	$(RELEASE)/app/furrow $(ARGS)
 
 test: setup
 	cmake -S . -B $(SANITIZED) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_SANITIZE=ON
