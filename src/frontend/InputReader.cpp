@@ -6,20 +6,35 @@
 
 namespace furrow {
 
-Touch* InputReader::Find(int64_t finger, InputState& input) {
-    auto id = fingerIds_.find(finger);
-    if (id == fingerIds_.end()) return nullptr;
+Touch* InputReader::FindById(int id, InputState& input) {
     for (Touch& t : input.touches)
-        if (t.fingerId == id->second && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
-            return &t;
+        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
     return nullptr;
 }
 
+Touch* InputReader::Find(int64_t finger, InputState& input) {
+    auto id = fingerIds_.find(finger);
+    return id == fingerIds_.end() ? nullptr : FindById(id->second, input);
+}
+
+void InputReader::End(Touch& t, Vector2 position) {
+    // A touch that began this frame ends on the next one, so the game sees both phases.
+    if (t.phase == TouchPhase::Began) {
+        pendingEnds_.push_back({t.fingerId, position});
+        return;
+    }
+    t.position = position;
+    t.phase = TouchPhase::Ended;
+}
+
 void InputReader::FingerDown(int64_t finger, Vector2 position, InputState& input) {
+    // A finger pressed again before its release was seen: the old touch ends first.
+    if (Touch* old = Find(finger, input)) End(*old, old->position);
     int id = 0;
+    // Ids stay taken while their touch is listed, ended in this frame or waiting to end.
     auto used = [&](int candidate) {
-        return std::any_of(fingerIds_.begin(), fingerIds_.end(),
-                           [&](const auto& kv) { return kv.second == candidate; });
+        return std::any_of(input.touches.begin(), input.touches.end(),
+                           [&](const Touch& t) { return t.fingerId == candidate; });
     };
     while (used(id)) ++id;
     fingerIds_[finger] = id;
@@ -36,20 +51,15 @@ void InputReader::FingerMoved(int64_t finger, Vector2 position, InputState& inpu
 void InputReader::FingerUp(int64_t finger, Vector2 position, InputState& input) {
     Touch* t = Find(finger, input);
     if (!t) return;
-    // A touch that began this frame ends on the next one, so the game sees both phases.
-    if (t->phase == TouchPhase::Began) {
-        pendingEnds_.push_back({finger, position});
-        return;
-    }
-    t->position = position;
-    t->phase = TouchPhase::Ended;
     fingerIds_.erase(finger);
+    End(*t, position);
 }
 
 void InputReader::BeginEvents(InputState& input) {
     std::vector<PendingEnd> waiting;
     waiting.swap(pendingEnds_);
-    for (const PendingEnd& e : waiting) FingerUp(e.finger, e.position, input);
+    for (const PendingEnd& e : waiting)
+        if (Touch* t = FindById(e.id, input)) End(*t, e.position);
 }
 
 void InputReader::Handle(const SDL_Event& e, InputState& input, Vector2 scale, int width, int height) {

@@ -28,10 +28,13 @@ public:
 
 private:
     struct PendingEnd {
-        int64_t finger;
+        int id;  // our finger id: SDL may hand the same finger number to a new press meanwhile
         Vector2 position;
     };
     Touch* Find(int64_t finger, InputState& input);
+    static Touch* FindById(int id, InputState& input);
+    // Ends the touch, or leaves it for the next frame when it began in this one.
+    void End(Touch& t, Vector2 position);
 
     bool touch_;
     std::map<int64_t, int> fingerIds_;  // SDL's finger → our small finger id

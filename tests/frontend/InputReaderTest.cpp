@@ -68,5 +68,41 @@ TEST(InputReaderTest, UnknownFingerIsIgnored) {
     EXPECT_EQ(input.touchCount(), 0);
 }
 
+TEST(InputReaderTest, FingerPressedAgainInTheFrameOfItsQuickTapIsANewTouch) {
+    InputReader reader(true);
+    InputState input;
+    reader.FingerDown(5, {1, 1}, input);
+    reader.FingerUp(5, {1, 1}, input);
+    reader.FingerDown(5, {8, 8}, input);  // SDL hands the same finger number to the second press
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_NE(input.touches[0].fingerId, input.touches[1].fingerId);
+    input.NextFrame();
+    reader.BeginEvents(input);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Ended) << "the tap ends";
+    EXPECT_EQ(input.touches[1].phase, TouchPhase::Stationary) << "the second press is still down";
+    input.NextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].position, (Vector2{8, 8}));
+    reader.FingerUp(5, {9, 9}, input);
+    input.NextFrame();
+    EXPECT_EQ(input.touchCount(), 0) << "no touch is left behind";
+}
+
+TEST(InputReaderTest, FingerDownWithoutItsReleaseEndsTheOldTouch) {
+    InputReader reader(true);
+    InputState input;
+    reader.FingerDown(5, {1, 1}, input);
+    input.NextFrame();
+    reader.BeginEvents(input);
+    reader.FingerDown(5, {4, 4}, input);  // the release was lost
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touches[1].phase, TouchPhase::Began);
+    EXPECT_NE(input.touches[0].fingerId, input.touches[1].fingerId);
+    input.NextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].position, (Vector2{4, 4}));
+}
+
 }  // namespace
 }  // namespace furrow
