@@ -107,9 +107,17 @@ void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int wi
     for (; x < width; ++x) out[x] = src[s];
 }
 
+// Pixel positions stop this far out, so a quad scaled far past the screen still covers it and the
+// difference of two positions fits an int; NaN goes to the low end.
+constexpr float kFar = float(1 << 29);
+
+int ToInt(float v) {
+    return v > -kFar ? (v < kFar ? int(v) : int(kFar)) : -int(kFar);
+}
+
 // Nearest whole number, halves away from zero, without a library call.
 int Round(float v) {
-    return int(v + (v >= 0 ? 0.5f : -0.5f));
+    return ToInt(v + (v >= 0 ? 0.5f : -0.5f));
 }
 
 }  // namespace
@@ -246,10 +254,10 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
     columns_.resize(size_t(n));
     for (int x = x0; x < x1; ++x)
         columns_[size_t(x - x0)] =
-            std::clamp(int(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
+            std::clamp(ToInt(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
     const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
-        const int sy = std::clamp(int(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
+        const int sy = std::clamp(ToInt(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
         const uint32_t* src = t->argb.data() + ptrdiff_t(sy) * t->width;
         uint32_t* out = target.Row(y) + x0;
         if (!m.identity)
@@ -264,14 +272,14 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
 void Compositor::DrawTransformed(const Quad& q, const Texture* t, Color color, const PixelTarget& target) {
     const Vector2 p0 = q.corners[0], ex = q.corners[1] - p0, ey = q.corners[3] - p0;
     const float det = ex.x * ey.y - ex.y * ey.x;
-    if (std::fabs(det) < 1e-6f) return;
+    if (!(std::fabs(det) >= 1e-6f) || !std::isfinite(det)) return;
     float minX = p0.x, maxX = p0.x, minY = p0.y, maxY = p0.y;
     for (const Vector2& c : q.corners) {
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    const int x0 = std::max(int(std::floor(minX)), 0), x1 = std::min(int(std::ceil(maxX)), target.width);
-    const int y0 = std::max(int(std::floor(minY)), 0), y1 = std::min(int(std::ceil(maxY)), target.height);
+    const int x0 = std::max(ToInt(std::floor(minX)), 0), x1 = std::min(ToInt(std::ceil(maxX)), target.width);
+    const int y0 = std::max(ToInt(std::floor(minY)), 0), y1 = std::min(ToInt(std::ceil(maxY)), target.height);
     const uint32_t solid = Argb(color);
     const Modulate m(t ? color : Color{});
     // Each pixel centre, taken back into the quad's own 0..1 square.
@@ -281,11 +289,11 @@ void Compositor::DrawTransformed(const Quad& q, const Texture* t, Color color, c
         float s = (dx * ey.y - dy * ey.x) / det, tt = (ex.x * dy - ex.y * dx) / det;
         uint32_t* out = target.Row(y);
         for (int x = x0; x < x1; ++x, s += dsdx, tt += dtdx) {
-            if (s < 0 || s >= 1 || tt < 0 || tt >= 1) continue;
+            if (!(s >= 0 && s < 1 && tt >= 0 && tt < 1)) continue;
             uint32_t p = solid;
             if (t) {
-                const int sx = std::clamp(int(std::floor(q.u0 + s * (q.u1 - q.u0))), 0, t->width - 1);
-                const int sy = std::clamp(int(std::floor(q.v0 + tt * (q.v1 - q.v0))), 0, t->height - 1);
+                const int sx = std::clamp(ToInt(std::floor(q.u0 + s * (q.u1 - q.u0))), 0, t->width - 1);
+                const int sy = std::clamp(ToInt(std::floor(q.v0 + tt * (q.v1 - q.v0))), 0, t->height - 1);
                 p = m.Apply(t->argb[size_t(sy) * size_t(t->width) + size_t(sx)]);
             }
             Put(p, out[x], q.blend);
@@ -333,17 +341,19 @@ void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const
     columns_.resize(size_t(target.width));
     for (int x = 0; x < target.width; ++x)
         columns_[size_t(x)] =
-            std::clamp(int(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
+            std::clamp(ToInt(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
     const int* cols = columns_.data();
     // A whole-number zoom repeats each art pixel k times across: a run, not a lookup per pixel.
     const int k = Round(zx);
     bool runs = k >= 2 && std::fabs(zx - float(k)) < 1e-4f;
     int firstRun = 0;
     while (firstRun < target.width && cols[firstRun] == cols[0]) ++firstRun;
-    runs = runs && firstRun <= k;
+    // Runs step one art column per k pixels: only while the world reaches the screen's right edge.
+    runs = runs && firstRun <= k &&
+           (firstRun >= target.width || cols[0] + 1 + (target.width - 1 - firstRun) / k < world.width);
     int lastRow = -1;
     for (int y = 0; y < target.height; ++y) {
-        const int wy = std::clamp(int(std::floor((float(y) + 0.5f - r.yMin) / zy)), 0, world.height - 1);
+        const int wy = std::clamp(ToInt(std::floor((float(y) + 0.5f - r.yMin) / zy)), 0, world.height - 1);
         uint32_t* __restrict out = target.Row(y);
         // Rows that show the same art row are copies of the one above.
         if (wy == lastRow) {

@@ -1,6 +1,8 @@
 // The software renderer's pixels on tiny targets, where every value can be worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frontend/Compositor.hpp"
 
 namespace furrow {
@@ -106,6 +108,56 @@ TEST_F(CompositorTest, RotatedQuadCoversItsDiamond) {
     compositor.Render(list, {big.data(), 4, 4, 4});
     EXPECT_EQ(big[1 * 4 + 1] & 0xFFFFFFu, 0xFF0000u) << "inside";
     EXPECT_EQ(big[0] & 0xFFFFFFu, 0u) << "the corner stays empty";
+}
+
+TEST_F(CompositorTest, WorldNarrowerThanTheScreenRepeatsItsLastColumn) {
+    // A 2 × 1 world at zoom 2, scrolled half an art pixel, stops one pixel short of the right edge.
+    list.worldWidth = 2;
+    list.worldHeight = 1;
+    list.worldOnScreen = {-1, 0, 3, 2};
+    list.background = {0, 1, 0, 1};
+    Render();
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(x, 1), 0x00FF00u) << "column " << x;
+}
+
+TEST_F(CompositorTest, QuadsScaledFarPastTheScreenStillCoverIt) {
+    const Bitmap b = Picture(1, 1, {kRed});
+    struct Case {
+        const char* name;
+        TextureRef texture;
+        Blend blend;
+        uint32_t expected;
+    };
+    const Case cases[] = {{"picture", {6, &b}, Blend::Alpha, 0xFF0000u},
+                          {"plain colour", {}, Blend::Alpha, 0xFF0000u},
+                          {"glow (too big to keep, so left out)", {7, &b}, Blend::Add, 0}};
+    for (const Case& c : cases)
+        for (float far : {1.5e9f, 3e9f, 1e30f, INFINITY}) {
+            list.screen.clear();
+            list.background = {0, 0, 0, 1};
+            Quad q = Quad::Rect(c.texture, -far, -far, far, far, Color{1, 0, 0, 1});
+            q.blend = c.blend;
+            list.screen.push_back(q);
+            Render();
+            EXPECT_EQ(Pixel(3, 1), c.expected) << c.name << " reaching " << far;
+        }
+}
+
+TEST_F(CompositorTest, RotatedQuadsFarPastTheScreenOrWithoutAPlaceDrawNothingWrong) {
+    const Bitmap b = Picture(1, 1, {kRed});
+    for (float far : {1e3f, 3e9f, 1e30f, NAN}) {
+        list.screen.clear();
+        Quad q = Quad::Rect({8, &b}, 0, 0, 0, 0, Color{});
+        q.corners[0] = {0, -far};
+        q.corners[1] = {far, 0};
+        q.corners[2] = {0, far};
+        q.corners[3] = {-far, 0};
+        q.upright = false;
+        list.screen.push_back(q);
+        Render();
+        const uint32_t p = Pixel(1, 1);
+        EXPECT_TRUE(p == 0xFF0000u || p == 0) << far;
+    }
 }
 
 }  // namespace
