@@ -20,16 +20,20 @@ struct WorldView {
     int height = 0;
     Rect onScreen{};  // the buffer's rectangle on the screen
 
+    // The buffer's longest side: a camera asked to show more (a broken level file) shows this much.
+    static constexpr int kMaxBufferSide = 8192;
+
     // The view of a camera at `center` showing `orthographicSize` world units above and below it.
     static WorldView For(Vector2 center, float orthographicSize, int screenWidth, int screenHeight) {
         WorldView v;
-        const float unitsHigh = 2 * std::max(orthographicSize, 0.01f);
+        const float unitsHigh = 2 * (orthographicSize > 0.01f ? orthographicSize : 0.01f);  // NaN too
         v.zoom = float(std::max(screenHeight, 1)) / (unitsHigh * kArtPixelsPerUnit);
+        v.zoom = std::max(v.zoom, float(std::max(screenWidth, screenHeight)) / float(kMaxBufferSide - 3));
         const float halfW = float(screenWidth) * 0.5f / v.zoom, halfH = float(screenHeight) * 0.5f / v.zoom;
         const float artLeft = center.x * kArtPixelsPerUnit - halfW;
         const float artTop = center.y * kArtPixelsPerUnit + halfH;
-        v.left = int(std::floor(artLeft));
-        v.top = int(std::ceil(artTop));
+        v.left = ArtPixel(std::floor(artLeft));
+        v.top = ArtPixel(std::ceil(artTop));
         v.width = int(std::ceil(float(screenWidth) / v.zoom)) + 2;
         v.height = int(std::ceil(float(screenHeight) / v.zoom)) + 2;
         const float x = (float(v.left) - artLeft) * v.zoom, y = (artTop - float(v.top)) * v.zoom;
@@ -37,6 +41,11 @@ struct WorldView {
         return v;
     }
 
+    // A whole art-pixel position, kept where sums with a buffer size still fit an int (NaN: 0).
+    static int ArtPixel(float v) {
+        constexpr float kFar = float(1 << 30);
+        return v > -kFar ? (v < kFar ? int(v) : int(kFar)) : (v == v ? -int(kFar) : 0);
+    }
     // A world position in buffer pixels (y down).
     Vector2 ToBuffer(Vector2 world) const {
         return {world.x * kArtPixelsPerUnit - float(left), float(top) - world.y * kArtPixelsPerUnit};
