@@ -86,11 +86,15 @@ void WorldDrawer::AddSprite(const SpriteRenderer& r, const WorldView& view, std:
     const float angle = std::fmod(o.Rotation(), 360.0f);
     if (angle == 0) {
         // Unrotated sprites land on whole art pixels, so they keep their exact pixel size.
-        const float x0 = std::round(at.x - px), y0 = std::round(at.y - (h - py));
+        float x0 = std::round(at.x - px), y0 = std::round(at.y - (h - py));
+        float x1 = x0 + std::round(w), y1 = y0 + std::round(h);
+        // A negative scale mirrors about the pivot: the corners stay in order, the source turns round.
+        if (x1 < x0) std::swap(x0, x1), std::swap(q.u0, q.u1);
+        if (y1 < y0) std::swap(y0, y1), std::swap(q.v0, q.v1);
         q.corners[0] = {x0, y0};
-        q.corners[1] = {x0 + std::round(w), y0};
-        q.corners[2] = {x0 + std::round(w), y0 + std::round(h)};
-        q.corners[3] = {x0, y0 + std::round(h)};
+        q.corners[1] = {x1, y0};
+        q.corners[2] = {x1, y1};
+        q.corners[3] = {x0, y1};
         q.upright = true;
     } else {
         const float rad = angle * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);

@@ -167,6 +167,41 @@ TEST_F(SceneDrawerTest, RotatedScaledAndMirroredSprites) {
     EXPECT_FLOAT_EQ(m.corners[1].x - m.corners[0].x, 32);
 }
 
+TEST_F(SceneDrawerTest, NegativeScaleMirrorsAboutThePivot) {
+    AddCamera();
+    sprite.pivot = {0.25f, 0};
+    const Quad plain = [&] {
+        auto& r = AddSprite("plain", {}, "Default", 0);
+        const DrawList list = Build();
+        r.enabled = false;
+        return list.world.at(0);
+    }();
+    struct Case {
+        Vector3 scale;
+        bool mirroredAcross, mirroredDown;
+    };
+    for (const Case& c :
+         {Case{{-1, 1, 1}, true, false}, Case{{1, -1, 1}, false, true}, Case{{-1, -1, 1}, true, true}}) {
+        auto& r = AddSprite("scaled", {}, "Default", 0);
+        r.gameObject().localScale = c.scale;
+        const DrawList list = Build();
+        r.enabled = false;
+        ASSERT_EQ(list.world.size(), 1u) << c.scale.x << "," << c.scale.y;
+        const Quad& q = list.world[0];
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << "," << c.scale.y);
+        EXPECT_TRUE(q.upright);
+        EXPECT_FLOAT_EQ(q.corners[2].x - q.corners[0].x, 16) << "drawn the right way round, so it shows";
+        EXPECT_FLOAT_EQ(q.corners[2].y - q.corners[0].y, 16);
+        EXPECT_EQ(q.u0 > q.u1, c.mirroredAcross);
+        EXPECT_EQ(q.v0 > q.v1, c.mirroredDown);
+        // The pivot, a quarter in from the left and at the bottom, stays where it was.
+        const float pivotX = c.mirroredAcross ? q.corners[1].x - 4 : q.corners[0].x + 4;
+        const float pivotY = c.mirroredDown ? q.corners[0].y : q.corners[2].y;
+        EXPECT_FLOAT_EQ(pivotX, plain.corners[0].x + 4);
+        EXPECT_FLOAT_EQ(pivotY, plain.corners[2].y);
+    }
+}
+
 TEST_F(SceneDrawerTest, SpritesOutsideTheViewAreLeftOut) {
     AddCamera();
     AddSprite("near", {3, 0}, "Default", 0);
