@@ -75,6 +75,7 @@ int WrapAlign(Label::Align a) {
 
 struct FontRasterizer::Fonts {
     TTF_Font* plain = nullptr;
+    uint64_t lastUsed = 0;
     ~Fonts() {
         if (plain) TTF_CloseFont(plain);
     }
@@ -132,6 +133,7 @@ FontRasterizer::Fonts& FontRasterizer::FontsFor(int pixelSize) {
         slot = std::make_unique<Fonts>();
         slot->plain = TTF_OpenFont(path_.c_str(), pixelSize);
     }
+    slot->lastUsed = frame_;
     return *slot;
 }
 
@@ -173,6 +175,8 @@ const Bitmap* FontRasterizer::Render(const TextRequest& request, TextureRef& tex
 void FontRasterizer::EndFrame() {
     ++frame_;
     std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kForgetAfter; });
+    // Each size holds the font file open: resizing the window through many sizes must not pile them up.
+    std::erase_if(fonts_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > kForgetAfter; });
 }
 
 }  // namespace furrow

@@ -25,6 +25,8 @@ public:
     // The font files looked for, in order.
     static std::vector<std::string> Candidates();
     const std::string& fontPath() const { return path_; }
+    // How many sizes of the font are open now.
+    size_t openSizes() const { return fonts_.size(); }
 
 private:
     struct Fonts;
