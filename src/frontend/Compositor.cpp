@@ -337,7 +337,12 @@ void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& ta
 void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const PixelTarget& target) {
     const Rect& r = list.worldOnScreen;
     const float zx = (r.xMax - r.xMin) / float(world.width), zy = (r.yMax - r.yMin) / float(world.height);
-    if (zx <= 0 || zy <= 0) return;
+    if (!(zx > 0 && zy > 0)) {
+        // A world with no room on the screen (or none that a float can tell): the background shows.
+        for (int y = 0; y < target.height; ++y)
+            std::fill(target.Row(y), target.Row(y) + target.width, Argb(list.background) | 0xFF000000u);
+        return;
+    }
     columns_.resize(size_t(target.width));
     for (int x = 0; x < target.width; ++x)
         columns_[size_t(x)] =

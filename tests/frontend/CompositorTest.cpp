@@ -120,6 +120,19 @@ TEST_F(CompositorTest, WorldNarrowerThanTheScreenRepeatsItsLastColumn) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(x, 1), 0x00FF00u) << "column " << x;
 }
 
+TEST_F(CompositorTest, WorldWithNoRoomOnTheScreenLeavesTheBackground) {
+    list.worldWidth = 2;
+    list.worldHeight = 1;
+    list.background = {0, 1, 0, 1};
+    const float nan = std::nanf("");
+    for (const Rect& onScreen :
+         {Rect{1, 0, 1, 2}, Rect{0, 0, 4, 0}, Rect{3, 0, 1, 2}, Rect{nan, nan, nan, nan}}) {
+        list.worldOnScreen = onScreen;
+        Render();
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(x, 1), 0x00FF00u) << "column " << x;
+    }
+}
+
 TEST_F(CompositorTest, QuadsScaledFarPastTheScreenStillCoverIt) {
     const Bitmap b = Picture(1, 1, {kRed});
     struct Case {
