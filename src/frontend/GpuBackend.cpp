@@ -71,11 +71,14 @@ void GpuBackend::Flush() {
                        int(indices_.size()));
     vertices_.clear();
     indices_.clear();
+    // A texture freed after this frame may come back at the same address: the next batch asks again.
+    batchOpen_ = false;
 }
 
 void GpuBackend::Add(const Quad& q, SDL_Texture* texture) {
-    if (texture != batchTexture_ || q.blend != batchBlend_) {
+    if (!batchOpen_ || texture != batchTexture_ || q.blend != batchBlend_) {
         Flush();
+        batchOpen_ = true;
         batchTexture_ = texture;
         batchBlend_ = q.blend;
         batchW_ = batchH_ = 1;

@@ -44,6 +44,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpen_ = false;  // whether batchTexture_ and its size belong to the batch being built
     Blend batchBlend_ = Blend::Alpha;
     float batchW_ = 1, batchH_ = 1;
     uint64_t frame_ = 0;

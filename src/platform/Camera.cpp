@@ -21,7 +21,9 @@ Camera* Camera::main(const Scene& scene) {
 
 float Camera::UnitsPerPixel() const {
     const Screen& screen = GetEngine().screen;
-    return 2.0f * orthographicSize / float(std::max(screen.height, 1));
+    // A size of 0 (or not a number) would make screen points infinite; the view stays a sliver.
+    const float size = orthographicSize > 0.001f ? orthographicSize : 0.001f;
+    return 2.0f * size / float(std::max(screen.height, 1));
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {

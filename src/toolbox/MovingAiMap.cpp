@@ -87,7 +87,7 @@ std::optional<MovingAiMap> MovingAiMap::Read(std::istream& in, std::string& erro
     MovingAiMap map;
     map.width_ = int(width);
     map.height_ = int(height);
-    map.passable_.reserve(size_t(width * height));
+    // No reserve from the header alone: a short file claiming a huge map would allocate for it first.
     std::string line;
     for (long row = 0; row < height; ++row) {
         if (!std::getline(in, line)) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "EngineFixture.hpp"
 #include "platform/Button.hpp"
 #include "platform/Camera.hpp"
@@ -185,6 +187,8 @@ TEST_F(UITest, MainCameraConvertsScreenPointsToWorldAndBack) {
     const Vector2 back = camera.WorldToScreenPoint({11, 21, 0});
     EXPECT_FLOAT_EQ(back.x, 680);
     EXPECT_FLOAT_EQ(back.y, 320);
+    camera.orthographicSize = 0;  // broken scene data
+    EXPECT_TRUE(std::isfinite(camera.WorldToScreenPoint({11, 21, 0}).x));
 }
 
 }  // namespace
