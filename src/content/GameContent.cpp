@@ -1,5 +1,6 @@
 #include "content/GameContent.hpp"
 
+#include <array>
 #include <filesystem>
 
 #include "content/AnimationLibrary.hpp"
@@ -8,21 +9,25 @@
 #include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
 #include "content/SoundSynth.hpp"
-#include "items/InventoryFullReminder.hpp"
-#include "items/InventoryItemDescription.hpp"
-#include "items/InventoryItemDescriptionText.hpp"
-#include "items/LMSItems.hpp"
-#include "items/UIMasterScript.hpp"
-#include "level/LMSSave.hpp"
-#include "level/LevelManagerScript.hpp"
+#include "items/ItemComponents.hpp"
+#include "level/LevelComponents.hpp"
 #include "platform/Engine.hpp"
-#include "player/CameraBoundsSetter.hpp"
-#include "player/CameraZoomScript.hpp"
-#include "player/InputManager.hpp"
-#include "player/PlayerScript.hpp"
-#include "presentation/VibrateDynamicScript.hpp"
+#include "player/PlayerComponents.hpp"
+#include "presentation/PresentationComponents.hpp"
 
 namespace furrow {
+
+namespace {
+
+// Each folder of the game registers its own component classes; a new folder adds its line here.
+constexpr std::array kFolderRegistrations{
+    &LevelComponents::Register,
+    &PlayerComponents::Register,
+    &ItemComponents::Register,
+    &PresentationComponents::Register,
+};
+
+}  // namespace
 
 std::string GameContent::AssetRoot() {
     // Next to the working directory first, so an installed copy finds its own assets.
@@ -50,18 +55,7 @@ bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
 const ComponentRegistry& GameContent::Components() {
     static const ComponentRegistry registry = [] {
         ComponentRegistry r = ComponentRegistry::WithEngineComponents();
-        r.Add<LevelManagerScript>();
-        r.Add<LMSSave>();
-        r.Add<LMSItems>();
-        r.Add<InventoryItemDescription>();
-        r.Add<InventoryItemDescriptionText>();
-        r.Add<InventoryFullReminder>();
-        r.Add<PlayerScript>();
-        r.Add<InputManager>();
-        r.Add<CameraZoomScript>();
-        r.Add<CameraBoundsSetter>();
-        r.Add<VibrateDynamicScript>();
-        r.Add<UIMasterScript>();
+        for (const auto registerFolder : kFolderRegistrations) registerFolder(r);
         return r;
     }();
     return registry;

@@ -1,0 +1,17 @@
+#include "player/PlayerComponents.hpp"
+
+#include "player/CameraBoundsSetter.hpp"
+#include "player/CameraZoomScript.hpp"
+#include "player/InputManager.hpp"
+#include "player/PlayerScript.hpp"
+
+namespace furrow {
+
+void PlayerComponents::Register(ComponentRegistry& registry) {
+    registry.Add<PlayerScript>();
+    registry.Add<InputManager>();
+    registry.Add<CameraZoomScript>();
+    registry.Add<CameraBoundsSetter>();
+}
+
+}  // namespace furrow
