@@ -6,7 +6,7 @@ RELEASE    := build/release
 SANITIZED  := build/asan
 ARGS       ?=
 
-.PHONY: all run test bench setup format clean
+.PHONY: all run test bench lint setup format clean
 
 all: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
@@ -31,6 +31,11 @@ bench: setup
 	@# Without a display the windowed renderers are measured on a virtual one.
 	@x=""; [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && x="xvfb-run -a"; \
 	for b in $(RELEASE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && $$x "$$b" || true; done
+
+# clang-tidy with the committed rules over src/ and app/; CI runs it after the tests.
+lint: setup
+	cmake -S . -B $(SANITIZED) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_SANITIZE=ON
+	scripts/lint $(SANITIZED)
 
 format:
 	find src app tests bench -name '*.[ch]pp' | xargs clang-format -i

@@ -9,7 +9,7 @@ namespace furrow {
 namespace {
 
 constexpr uint64_t kForgetAfter = 120;       // frames a picture may go unused before its copy is dropped
-constexpr size_t kSmallPicture = 128 * 128;  // pixels
+constexpr size_t kSmallPicture = size_t{128} * 128;  // pixels
 
 uint32_t Level(float v) {
     return uint32_t(Clamp01(v) * 256.0f + 0.5f);
