@@ -4,7 +4,7 @@
 The map is written from code so it can be rebuilt, reviewed and changed in one place:
 
     python3 tools/make_level.py                 # writes assets/maps/level.tmj (+ markers.png)
-    python3 tools/make_level.py --preview P.png # also renders a colour preview of the tile layers
+    python3 tools/make_level.py --preview P.png # draws a colour preview of the tile layers, nothing else
     python3 tools/make_level.py --check         # only checks the layout, writes nothing
 
 Every region is laid out in its own local cells (column, row from its top-left corner) and then
@@ -747,8 +747,8 @@ def preview(level, path, scale=8, show_blocked=False):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--preview", help="also write a colour preview PNG here")
-    ap.add_argument("--blocked", help="also write a preview with blocked cells darkened")
+    ap.add_argument("--preview", help="draw a colour preview PNG here instead of writing the map")
+    ap.add_argument("--blocked", help="draw a preview with blocked cells darkened instead of writing the map")
     ap.add_argument("--check", action="store_true", help="check the layout only")
     args = ap.parse_args()
 
@@ -762,7 +762,8 @@ def main():
         preview(level, args.blocked, show_blocked=True)
     if problems:
         return 1
-    if args.check:
+    # A preview is for looking: the map file is written only when nothing else was asked for.
+    if args.check or args.preview or args.blocked:
         return 0
     with open(MAP_PATH, "w") as f:
         f.write(dump(to_json(level)))
