@@ -15,6 +15,9 @@ public:
     void Visit(std::string_view name, std::string& value) override {
         if (name == wanted_) found = &value;
     }
+    // A field of the component itself, not one of the same name inside a record.
+    void Visit(std::string_view, RecordField&) override {}
+    void Visit(std::string_view, RecordListField&) override {}
     const std::string* found = nullptr;
 
 private:

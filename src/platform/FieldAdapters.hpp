@@ -1,6 +1,7 @@
 #pragma once
-// Lets components write v("field", x) for references and assets too: these adapters present a typed
-// Ref<T> or asset pointer to a FieldVisitor through the untyped RefField and AssetField interfaces.
+// Lets components write v("field", x) for references, assets and records too: these adapters present
+// a typed Ref<T>, asset pointer or record to a FieldVisitor through the untyped field interfaces.
+#include <concepts>
 #include <type_traits>
 
 #include "platform/Assets.hpp"
@@ -95,6 +96,34 @@ private:
     std::vector<const T*>& list_;
 };
 
+// A record: a plain type that lists its own fields the way a component does.
+template <class T>
+concept Record = std::is_class_v<T> && requires(T& record, FieldVisitor& v) {
+    { record.Fields(v) } -> std::same_as<void>;
+};
+
+template <Record T>
+class RecordAdapter final : public RecordField {
+public:
+    explicit RecordAdapter(T& record) : record_(record) {}
+    void Fields(FieldVisitor& v) override { record_.Fields(v); }
+
+private:
+    T& record_;
+};
+
+template <Record T>
+class RecordListAdapter final : public RecordListField {
+public:
+    explicit RecordListAdapter(std::vector<T>& list) : list_(list) {}
+    size_t Size() const override { return list_.size(); }
+    void Resize(size_t n) override { list_.resize(n); }
+    void Fields(size_t i, FieldVisitor& v) override { list_[i].Fields(v); }
+
+private:
+    std::vector<T>& list_;
+};
+
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -107,6 +136,11 @@ template <class T>
 struct IsAssetList : std::false_type {};
 template <class T>
 struct IsAssetList<std::vector<const T*>> : std::true_type {};
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <Record T>
+struct IsRecordList<std::vector<T>> : std::true_type {};
 
 template <class T>
 void FieldVisitor::operator()(std::string_view name, T& value) {
@@ -122,6 +156,12 @@ void FieldVisitor::operator()(std::string_view name, T& value) {
     } else if constexpr (IsAssetList<T>::value) {
         AssetListAdapter adapter(value);
         Visit(name, static_cast<AssetListField&>(adapter));
+    } else if constexpr (Record<T>) {
+        RecordAdapter adapter(value);
+        Visit(name, static_cast<RecordField&>(adapter));
+    } else if constexpr (IsRecordList<T>::value) {
+        RecordListAdapter adapter(value);
+        Visit(name, static_cast<RecordListField&>(adapter));
     } else if constexpr (std::is_enum_v<T>) {
         int raw = int(value);
         Visit(name, raw);

@@ -1,7 +1,9 @@
 #pragma once
 // Each component declares its public fields once, in Fields(FieldVisitor&). That one list drives
 // loading content from JSON, copying objects (references into the copied tree are remapped) and the
-// state dump. A visitor sees every field by name and kind.
+// state dump. A visitor sees every field by name and kind. A record (any type with its own
+// `void Fields(FieldVisitor&)`, such as one entry of a harvest list) is a field too, alone or in a
+// list; visitors descend into its fields.
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +53,24 @@ public:
     virtual bool Assign(size_t i, const Assets& assets, const std::string& name) = 0;
 };
 
+class FieldVisitor;
+
+// A record seen without its type: it shows its own fields to a visitor.
+class RecordField {
+public:
+    virtual ~RecordField() = default;
+    virtual void Fields(FieldVisitor& v) = 0;
+};
+
+class RecordListField {
+public:
+    virtual ~RecordListField() = default;
+    virtual size_t Size() const = 0;
+    // New entries are default records; entries before `n` keep their values.
+    virtual void Resize(size_t n) = 0;
+    virtual void Fields(size_t i, FieldVisitor& v) = 0;
+};
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -75,13 +95,16 @@ public:
     virtual void Visit(std::string_view name, RefListField& value) = 0;
     virtual void Visit(std::string_view name, AssetField& value) = 0;
     virtual void Visit(std::string_view name, AssetListField& value) = 0;
+    virtual void Visit(std::string_view name, RecordField& value) = 0;
+    virtual void Visit(std::string_view name, RecordListField& value) = 0;
 
     // Components write v("name", field) for every kind, including references and assets.
     template <class T>
     void operator()(std::string_view name, T& value);
 };
 
-// A visitor that ignores every field; subclasses override the kinds they care about.
+// A visitor that ignores every field but descends into records, so one that overrides only the
+// kinds it cares about (references, say) reaches those nested in records too.
 class FieldVisitorBase : public FieldVisitor {
 public:
     void Visit(std::string_view, bool&) override {}
@@ -105,6 +128,10 @@ public:
     void Visit(std::string_view, RefListField&) override {}
     void Visit(std::string_view, AssetField&) override {}
     void Visit(std::string_view, AssetListField&) override {}
+    void Visit(std::string_view, RecordField& record) override { record.Fields(*this); }
+    void Visit(std::string_view, RecordListField& list) override {
+        for (size_t i = 0; i < list.Size(); ++i) list.Fields(i, *this);
+    }
 };
 
 }  // namespace furrow

@@ -54,7 +54,11 @@ bool HexColor(const std::string& s, Color& c) {
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(const json& fields, Pass pass, const Assets& assets, Resolver resolve)
-    : json_(fields), pass_(pass), assets_(assets), resolve_(std::move(resolve)) {}
+    : JsonFieldReader(fields, pass, assets, std::move(resolve), "") {}
+
+JsonFieldReader::JsonFieldReader(const json& fields, Pass pass, const Assets& assets, Resolver resolve,
+                                 std::string prefix)
+    : json_(fields), pass_(pass), assets_(assets), resolve_(std::move(resolve)), prefix_(std::move(prefix)) {}
 
 bool JsonFieldReader::Read(const json& j, float& v) {
     return FloatOf(j, v);
@@ -75,22 +79,43 @@ bool JsonFieldReader::Read(const json& j, Color& c) {
     return true;
 }
 
-const json* JsonFieldReader::Find(std::string_view name, Pass pass) {
+const json* JsonFieldReader::Find(std::string_view name) {
     seen_.emplace(name);
-    if (pass != pass_ || !json_.is_object()) return nullptr;
+    if (!json_.is_object()) return nullptr;
     auto it = json_.find(std::string(name));
     return it == json_.end() ? nullptr : &*it;
 }
 
+const json* JsonFieldReader::Find(std::string_view name, Pass pass) {
+    const json* j = Find(name);
+    return pass == pass_ ? j : nullptr;
+}
+
+std::string JsonFieldReader::Label(std::string_view name) const {
+    return prefix_.empty() ? "\"" + std::string(name) + "\"" : prefix_ + std::string(name);
+}
+
 void JsonFieldReader::Fail(std::string_view name, const std::string& problem) {
-    errors.push_back("field \"" + std::string(name) + "\": " + problem);
+    errors.push_back("field " + Label(name) + ": " + problem);
+}
+
+void JsonFieldReader::FailShape(const std::string& label, const std::string& problem) {
+    if (pass_ == Pass::Values) errors.push_back("field " + label + ": " + problem);
+}
+
+std::vector<std::string> JsonFieldReader::UnknownKeys() const {
+    std::vector<std::string> unknown;
+    if (!json_.is_object()) return unknown;
+    for (auto it = json_.begin(); it != json_.end(); ++it)
+        // "type" names a component's class; inside a record it would be a field like any other.
+        if (!seen_.count(it.key()) && (it.key() != "type" || !prefix_.empty()))
+            unknown.push_back("unknown field " + Label(it.key()));
+    unknown.insert(unknown.end(), unknownInRecords_.begin(), unknownInRecords_.end());
+    return unknown;
 }
 
 void JsonFieldReader::CheckUnknownKeys() {
-    if (!json_.is_object()) return;
-    for (auto it = json_.begin(); it != json_.end(); ++it)
-        if (!seen_.count(it.key()) && it.key() != "type")
-            errors.push_back("unknown field \"" + it.key() + "\"");
+    for (std::string& e : UnknownKeys()) errors.push_back(std::move(e));
 }
 
 void JsonFieldReader::Visit(std::string_view name, bool& v) {
@@ -327,6 +352,34 @@ void JsonFieldReader::Visit(std::string_view name, AssetListField& v) {
                 Fail(name, "entry " + std::to_string(i) + " names no asset");
         }
     }
+}
+
+void JsonFieldReader::ReadRecord(const json& j, const std::string& label,
+                                 const std::function<void(FieldVisitor&)>& fieldsOf) {
+    if (!j.is_object()) return FailShape(label, "expected an object of fields");
+    JsonFieldReader nested(j, pass_, assets_, resolve_, label + ".");
+    fieldsOf(nested);
+    errors.insert(errors.end(), nested.errors.begin(), nested.errors.end());
+    const std::vector<std::string> unknown = nested.UnknownKeys();
+    unknownInRecords_.insert(unknownInRecords_.end(), unknown.begin(), unknown.end());
+}
+
+void JsonFieldReader::Visit(std::string_view name, RecordField& v) {
+    if (const json* j = Find(name)) ReadRecord(*j, Label(name), [&v](FieldVisitor& r) { v.Fields(r); });
+}
+
+void JsonFieldReader::Visit(std::string_view name, RecordListField& v) {
+    const json* j = Find(name);
+    if (!j) return;
+    if (!j->is_array()) return FailShape(Label(name), "expected a list of objects");
+    // The list replaces the one before: every entry starts from a default record.
+    if (pass_ == Pass::Values) {
+        v.Resize(0);
+        v.Resize(j->size());
+    }
+    for (size_t i = 0; i < j->size() && i < v.Size(); ++i)
+        ReadRecord((*j)[i], Label(name) + "[" + std::to_string(i) + "]",
+                   [&v, i](FieldVisitor& r) { v.Fields(i, r); });
 }
 
 }  // namespace furrow

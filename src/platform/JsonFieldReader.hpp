@@ -1,6 +1,8 @@
 #pragma once
 // Sets a component's fields from JSON. Content loads in two passes: values first, then references
-// (object paths, "#Template/Child" for templates), once every object exists.
+// (object paths, "#Template/Child" for templates), once every object exists. A record is a JSON
+// object of its own fields, a list of records an array of them; both passes descend into them, and
+// messages name the nested place, e.g. field "harvest"[2].itemName.
 #include <functional>
 #include <set>
 #include <string>
@@ -21,7 +23,7 @@ public:
 
     // Problems found, each naming the field.
     std::vector<std::string> errors;
-    // Adds an error for every key of the JSON that no field of the component has.
+    // Adds an error for every key of the JSON that no field of the component has, in records too.
     void CheckUnknownKeys();
 
     void Visit(std::string_view name, bool& v) override;
@@ -45,6 +47,8 @@ public:
     void Visit(std::string_view name, RefListField& v) override;
     void Visit(std::string_view name, AssetField& v) override;
     void Visit(std::string_view name, AssetListField& v) override;
+    void Visit(std::string_view name, RecordField& v) override;
+    void Visit(std::string_view name, RecordListField& v) override;
 
     // Parsers shared with other loaders; false when the JSON has the wrong shape.
     static bool Read(const nlohmann::json& j, float& v);
@@ -52,15 +56,29 @@ public:
     static bool Read(const nlohmann::json& j, Color& c);
 
 private:
+    // A reader for the fields of a record inside this one; `prefix` leads every field name it reports.
+    JsonFieldReader(const nlohmann::json& fields, Pass pass, const Assets& assets, Resolver resolve,
+                    std::string prefix);
+
+    const nlohmann::json* Find(std::string_view name);
     const nlohmann::json* Find(std::string_view name, Pass pass);
+    // The field as messages name it: "name" at the top, "outer"[2].name inside records.
+    std::string Label(std::string_view name) const;
     void Fail(std::string_view name, const std::string& problem);
+    // Records are visited in both passes; their shape is reported once, in the values pass.
+    void FailShape(const std::string& label, const std::string& problem);
+    void ReadRecord(const nlohmann::json& j, const std::string& label,
+                    const std::function<void(FieldVisitor&)>& fieldsOf);
+    std::vector<std::string> UnknownKeys() const;
     GameObject* ResolveOrFail(std::string_view name, const nlohmann::json& j);
 
     const nlohmann::json& json_;
     Pass pass_;
     const Assets& assets_;
     Resolver resolve_;
+    std::string prefix_;
     std::set<std::string, std::less<>> seen_;
+    std::vector<std::string> unknownInRecords_;
 };
 
 }  // namespace furrow

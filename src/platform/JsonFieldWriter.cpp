@@ -1,12 +1,23 @@
 #include "platform/JsonFieldWriter.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/GameObject.hpp"
 
 namespace furrow {
 
 using nlohmann::json;
+
+namespace {
+
+json RecordJson(const std::function<void(FieldVisitor&)>& fieldsOf) {
+    JsonFieldWriter writer;
+    fieldsOf(writer);
+    return std::move(writer.fields);
+}
+
+}  // namespace
 
 json JsonFieldWriter::Number(float v) {
     if (!std::isfinite(v)) return nullptr;  // JSON has no infinity
@@ -104,6 +115,17 @@ void JsonFieldWriter::Visit(std::string_view name, AssetListField& v) {
         const std::string n = v.Name(i);
         a.push_back(n.empty() ? json(nullptr) : json(n));
     }
+    fields[std::string(name)] = a;
+}
+
+void JsonFieldWriter::Visit(std::string_view name, RecordField& v) {
+    fields[std::string(name)] = RecordJson([&v](FieldVisitor& w) { v.Fields(w); });
+}
+
+void JsonFieldWriter::Visit(std::string_view name, RecordListField& v) {
+    json a = json::array();
+    for (size_t i = 0; i < v.Size(); ++i)
+        a.push_back(RecordJson([&v, i](FieldVisitor& w) { v.Fields(i, w); }));
     fields[std::string(name)] = a;
 }
 

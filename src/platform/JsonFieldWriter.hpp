@@ -1,6 +1,7 @@
 #pragma once
 // Writes a component's fields as JSON: references as object paths (or null), colours as
-// [r, g, b, a], vectors as arrays, assets by name.
+// [r, g, b, a], vectors as arrays, assets by name, a record as an object of its fields. The reader
+// takes back what it writes.
 #include <nlohmann/json.hpp>
 
 #include "platform/FieldVisitor.hpp"
@@ -32,6 +33,8 @@ public:
     void Visit(std::string_view name, RefListField& v) override;
     void Visit(std::string_view name, AssetField& v) override;
     void Visit(std::string_view name, AssetListField& v) override;
+    void Visit(std::string_view name, RecordField& v) override;
+    void Visit(std::string_view name, RecordListField& v) override;
 
     static nlohmann::json Number(float v);
     static nlohmann::json ToJson(Vector3 v);
