@@ -4,9 +4,11 @@
 #include <set>
 #include <utility>
 
+#include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/JsonFieldWriter.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/TextFile.hpp"
 
@@ -40,11 +42,21 @@ std::string StringOr(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The names of the record's fields, from its own field list.
+std::set<std::string, std::less<>> RecordFieldNames() {
+    InventoryItemDescription record;
+    JsonFieldWriter writer;
+    record.Fields(writer);
+    std::set<std::string, std::less<>> names;
+    for (auto it = writer.fields.begin(); it != writer.fields.end(); ++it) names.insert(it.key());
+    return names;
+}
+
 }  // namespace
 
 ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets,
                                        const ComponentRegistry& registry)
-    : loader_(loader), assets_(assets), registry_(registry) {}
+    : loader_(loader), assets_(assets), registry_(registry), recordFields_(RecordFieldNames()) {}
 
 void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
                                   std::vector<std::string>& errors) {
@@ -76,27 +88,35 @@ void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, 
             errors.push_back(where + ": \"" + name + "\" is listed twice; the first one counts");
             continue;
         }
-        GameObject* added = loader_.AddObject(TemplateFor(item), nullptr, true, source);
+        GameObject* added =
+            loader_.AddObject(TemplateFor(item, where + " (" + name + ")", errors), nullptr, true, source);
         if (added && items) (items->**list).push_back(Ref<GameObject>(added));
     }
 }
 
-json ItemTemplateLoader::TemplateFor(const json& item) const {
+json ItemTemplateLoader::TemplateFor(const json& item, const std::string& where,
+                                     std::vector<std::string>& errors) const {
     json record = {{"type", "InventoryItemDescription"}};
     json components = json::array();
     for (auto it = item.begin(); it != item.end(); ++it) {
-        if (it.key() == "category") continue;
-        if (it->is_object()) {
-            // A data component of its own (a watering can's charges, a seed packet's crop); one
-            // whose class the game does not have yet is left out.
-            if (registry_.Has(it.key())) {
-                json component = *it;
-                component["type"] = it.key();
-                components.push_back(std::move(component));
+        const std::string& key = it.key();
+        if (key == "category") continue;
+        if (registry_.Has(key)) {
+            // A data component of its own: a watering can's charges, a seed packet's crop.
+            if (!it->is_object()) {
+                errors.push_back(where + ": \"" + key + "\" needs an object of the component's fields");
+                continue;
             }
-            continue;
+            json component = *it;
+            component["type"] = key;
+            components.push_back(std::move(component));
+        } else if (recordFields_.count(key)) {
+            record[key] = *it;  // the record's reader reports a value of the wrong shape
+        } else if (it->is_object()) {
+            errors.push_back(where + ": \"" + key + "\" is no component class of the game");
+        } else {
+            errors.push_back(where + ": \"" + key + "\" is no field of an item");
         }
-        record[it.key()] = *it;
     }
     const std::string sprite = StringOr(item, "itemSprite");
     const bool hasPicture = !sprite.empty() && assets_.sprites.Find(sprite);

@@ -1,7 +1,9 @@
 #pragma once
 // Turns the item catalogue (assets/data/items.json) into item templates: one stored object per item
 // with its record, its picture and any data component the catalogue gives it, each listed in the
-// item registry under its category.
+// item registry under its category. An entry's keys are its "category", the fields of its record and
+// objects keyed by a component class; anything else is reported, never dropped.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,17 +23,21 @@ public:
     // Reads the catalogue file; a file that cannot be read or parsed is reported in `errors`.
     void LoadFile(const std::string& path, LMSItems* items, std::vector<std::string>& errors);
     // Adds a template per entry of {"items": [...]} and lists it in `items` (may be null). Entries
-    // without a name, with an unknown category or with a name already taken are reported and skipped.
+    // without a name, with an unknown category or with a name already taken are reported and skipped;
+    // a key that is neither a record field nor a component class is reported and the rest still loads.
     void Load(const nlohmann::json& catalogue, const std::string& source, LMSItems* items,
               std::vector<std::string>& errors);
-    // The template of one catalogue entry as scene content: the record, a sprite renderer when the
-    // item's picture exists, and every entry key that names a known component class.
-    nlohmann::json TemplateFor(const nlohmann::json& item) const;
 
 private:
+    // The template of one catalogue entry as scene content: the record, a sprite renderer when the
+    // item's picture exists, and a component for every key that names a component class.
+    nlohmann::json TemplateFor(const nlohmann::json& item, const std::string& where,
+                               std::vector<std::string>& errors) const;
+
     SceneLoader& loader_;
     const Assets& assets_;
     const ComponentRegistry& registry_;
+    std::set<std::string, std::less<>> recordFields_;
 };
 
 }  // namespace furrow

@@ -4,7 +4,9 @@
 #include "items/InventoryItemDescription.hpp"
 #include "items/InventoryItemDescriptionText.hpp"
 #include "items/LMSItems.hpp"
+#include "items/SeedsScript.hpp"
 #include "items/UIMasterScript.hpp"
+#include "items/WCcharge.hpp"
 
 namespace furrow {
 
@@ -14,6 +16,8 @@ void ItemComponents::Register(ComponentRegistry& registry) {
     registry.Add<InventoryItemDescriptionText>();
     registry.Add<InventoryFullReminder>();
     registry.Add<UIMasterScript>();
+    registry.Add<WCcharge>();
+    registry.Add<SeedsScript>();
 }
 
 }  // namespace furrow

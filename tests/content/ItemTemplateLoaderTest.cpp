@@ -5,6 +5,7 @@
 #include "content/GameContent.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
+#include "items/WCcharge.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Label.hpp"
 #include "platform/MemorySettingsStore.hpp"
@@ -78,14 +79,56 @@ TEST_F(ItemTemplateLoaderTest, AnItemWithoutItsPictureStillLoads) {
 }
 
 TEST_F(ItemTemplateLoaderTest, KeysNamingAComponentClassAddThatComponent) {
-    // A class the game knows gets attached with its fields; one it does not know yet is left out.
     Load(json::parse(R"({"items": [{"itemName": "Sign", "category": "miscellaneous",
-        "Label": {"text": "hello"}, "NotAComponentYet": {"x": 1}}]})"));
+        "Label": {"text": "hello"}},
+        {"itemName": "WoddenCan", "category": "tools", "WCcharge": {"currentCharges": 8, "maxCharges": 8}}]})"));
     EXPECT_EQ(AllErrors(), "");
     GameObject* sign = registry.InventoryGetItem("Sign");
     ASSERT_NE(sign, nullptr);
     ASSERT_NE(sign->GetComponent<Label>(), nullptr);
     EXPECT_EQ(sign->GetComponent<Label>()->text, "hello");
+    const auto* charge = registry.InventoryGetItem("WoddenCan")->GetComponent<WCcharge>();
+    ASSERT_NE(charge, nullptr);
+    EXPECT_EQ(charge->maxCharges, 8);
+}
+
+TEST_F(ItemTemplateLoaderTest, AKeyOfTheWrongShapeOrOfNoClassIsReportedAndTheRestLoads) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {R"("NotAComponentYet": {"x": 1})",
+         "items.json: item 0 (Sign): \"NotAComponentYet\" is no component class of the game"},
+        {R"("maxItemCount": {})",
+         "items.json: #Sign InventoryItemDescription: field \"maxItemCount\": expected a whole number that "
+         "fits "
+         "32 bits"},
+        {R"("order": [1])",
+         "items.json: #Sign InventoryItemDescription: field \"order\": expected a whole number that fits 32 "
+         "bits"},
+        {R"("colour": 3)", "items.json: item 0 (Sign): \"colour\" is no field of an item"},
+        {R"("type": "Label")", "items.json: item 0 (Sign): \"type\" is no field of an item"},
+        {R"("WCcharge": 5)",
+         "items.json: item 0 (Sign): \"WCcharge\" needs an object of the component's fields"},
+        {R"("WCcharge": {"charges": 5})", "items.json: #Sign WCcharge: unknown field \"charges\""},
+        {R"("SeedsScript": {"season": 1})",
+         "items.json: #Sign SeedsScript: field \"season\": expected a string"},
+    };
+    for (const auto& [key, message] : cases) {
+        SCOPED_TRACE(key);
+        Scene fresh(engine, "Items");
+        SceneLoader freshLoader(fresh, assets, GameContent::Components());
+        ItemTemplateLoader catalogue(freshLoader, assets, GameContent::Components());
+        LMSItems filed;
+        std::vector<std::string> found;
+        catalogue.Load(
+            json::parse(std::string(R"({"items": [{"itemName": "Sign", "category": "miscellaneous", )") +
+                        key + "}]}"),
+            "items.json", &filed, found);
+        freshLoader.Finish();
+        found.insert(found.end(), freshLoader.errors().begin(), freshLoader.errors().end());
+        EXPECT_EQ(found, std::vector<std::string>{message});
+        GameObject* sign = filed.InventoryGetItem("Sign");
+        ASSERT_NE(sign, nullptr) << "the rest of the entry still loads";
+        EXPECT_NE(sign->GetComponent<InventoryItemDescription>(), nullptr);
+    }
 }
 
 TEST_F(ItemTemplateLoaderTest, BrokenEntriesAreReportedAndSkipped) {

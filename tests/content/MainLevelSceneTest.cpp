@@ -9,6 +9,8 @@
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
+#include "items/SeedsScript.hpp"
+#include "items/WCcharge.hpp"
 #include "level/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Canvas.hpp"
@@ -209,6 +211,32 @@ TEST_F(MainLevelSceneTest, EveryCatalogueItemIsATemplateInItsCategoryInFileOrder
         EXPECT_EQ(names, expected[category]) << category;
     }
     EXPECT_TRUE(items->plantedCrops.empty());
+}
+
+TEST_F(MainLevelSceneTest, CansAndSeedPacketsCarryTheirDataComponents) {
+    ASSERT_NE(items, nullptr);
+    int cans = 0, packets = 0;
+    const nlohmann::json catalogue = Catalogue();
+    for (const auto& item : catalogue["items"]) {
+        GameObject* found = items->InventoryGetItem(item["itemName"]);
+        ASSERT_NE(found, nullptr) << item["itemName"];
+        const auto* charge = found->GetComponent<WCcharge>();
+        const auto* seeds = found->GetComponent<SeedsScript>();
+        ASSERT_EQ(charge != nullptr, item.contains("WCcharge")) << item["itemName"];
+        ASSERT_EQ(seeds != nullptr, item.contains("SeedsScript")) << item["itemName"];
+        if (charge) {
+            ++cans;
+            EXPECT_EQ(charge->maxCharges, item["WCcharge"]["maxCharges"]) << item["itemName"];
+            EXPECT_EQ(charge->currentCharges, item["WCcharge"]["currentCharges"]) << item["itemName"];
+        }
+        if (seeds) {
+            ++packets;
+            EXPECT_EQ(seeds->cropNameToPlant, item["SeedsScript"]["cropNameToPlant"]) << item["itemName"];
+            EXPECT_EQ(seeds->season, item["SeedsScript"]["season"]) << item["itemName"];
+        }
+    }
+    EXPECT_EQ(cans, 5) << "the wooden can and one of each tier";
+    EXPECT_EQ(packets, 12) << "one packet per crop";
 }
 
 TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {
