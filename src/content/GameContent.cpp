@@ -14,6 +14,7 @@
 #include "platform/Engine.hpp"
 #include "player/PlayerComponents.hpp"
 #include "presentation/PresentationComponents.hpp"
+#include "save/SaveComponents.hpp"
 
 namespace furrow {
 
@@ -25,6 +26,7 @@ constexpr std::array kFolderRegistrations{
     &PlayerComponents::Register,
     &ItemComponents::Register,
     &PresentationComponents::Register,
+    &SaveComponents::Register,
 };
 
 }  // namespace

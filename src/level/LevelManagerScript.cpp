@@ -2,37 +2,36 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/NumberFormat.hpp"
-#include "level/LMSSave.hpp"
+#include "level/LaterWork.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
+#include "save/LMSSave.hpp"
 
 namespace furrow {
 
 namespace {
 
-using On = LevelManagerScript::LoadStep::On;
-
-// The calendar first and its one-day step next, so every later loader sees the new day.
+// The calendar first and its one-day step next, so every later loader sees the new day; the quarry
+// before the saved objects and the farm trees after them, so only the saved objects block tree places.
 constexpr std::array<LevelManagerScript::LoadStep, 14> kLoadSequence{{
-    {On::Save, "SetDayTimeAndYear"},
-    {On::Self, "SetWeatherVariable"},
-    {On::Self, "SetWeather"},
-    {On::Save, "SetQuarryRocks"},
-    {On::Save, "SetStorageBoxes"},
-    {On::Save, "SetTorch"},
-    {On::Save, "SetTilledGround"},
-    {On::Save, "SetCropObjects"},
-    {On::Save, "SetCraftingEquipment"},
-    {On::Save, "GetPlayerInventory"},
-    {On::Save, "GetSoldItems"},
-    {On::Save, "GetPlayerTotalGold"},
-    {On::Save, "SetFarmTrees"},
-    {On::Save, "GetFishTraps"},
+    &LMSSave::SetDayTimeAndYear,
+    &LevelManagerScript::SetWeatherVariable,
+    &LevelManagerScript::SetWeather,
+    &LMSSave::SetQuarryRocks,
+    &LMSSave::SetStorageBoxes,
+    &LMSSave::SetTorch,
+    &LMSSave::SetTilledGround,
+    &LMSSave::SetCropObjects,
+    &LMSSave::SetCraftingEquipment,
+    &LMSSave::GetPlayerInventory,
+    &LMSSave::GetSoldItems,
+    &LMSSave::GetPlayerTotalGold,
+    &LMSSave::SetFarmTrees,
+    &LMSSave::GetFishTraps,
 }};
 
 // An entry of a display list, or "--" when the index lies outside it (broken scene data).
@@ -117,6 +116,8 @@ void LevelManagerScript::Operations(OperationList& ops) {
     ops("CheckBackButton", this, &LevelManagerScript::CheckBackButton);
     ops("SetSleepStatus", this, &LevelManagerScript::SetSleepStatus);
     ops("EndDaySequence", this, &LevelManagerScript::EndDaySequence);
+    ops("ExitButton", this, &LevelManagerScript::ExitButton);
+    ops("CancelExit", this, &LevelManagerScript::CancelExit);
     ops("DestroyUnusedTilledGround", this, &LevelManagerScript::DestroyUnusedTilledGround);
     ops("SetWeatherVariable", this, &LevelManagerScript::SetWeatherVariable);
     ops("SetWeather", this, &LevelManagerScript::SetWeather);
@@ -128,10 +129,12 @@ void LevelManagerScript::Operations(OperationList& ops) {
 void LevelManagerScript::Awake() {
     LMSSave* save = gameObject().GetComponent<LMSSave>();
     for (const LoadStep& step : kLoadSequence) {
-        Component* target = step.on == On::Save ? static_cast<Component*>(save) : this;
-        if (!target) continue;  // a level without its save companion starts from the scene's values
-        [[maybe_unused]] const bool found = target->Invoke(step.operation);
-        assert(found && "every load step names an operation of its component");
+        if (const SaveLoader* load = std::get_if<SaveLoader>(&step)) {
+            // A level without its save companion starts from the scene's values.
+            if (save) (save->**load)();
+        } else {
+            (this->*std::get<OwnStep>(step))();
+        }
     }
 }
 
@@ -210,6 +213,10 @@ void LevelManagerScript::RollOverHour() {
         if (currentLightIndex < LastIndex(nightColour)) ++currentLightIndex;
     }
     if (currentHour == kBedReminderHour) ShowBedReminder();
+}
+
+void LevelManagerScript::CountDownCraftingEquipment() {
+    FURROW_LATER_WORK(LevelManagerScript::CountDownCraftingEquipment, "crafting equipment");
 }
 
 void LevelManagerScript::PlayCrickets() {

@@ -2,10 +2,13 @@
 // The level manager: the calendar, the day clock, the night light, the global pause and the HUD
 // switching. Its creation restores the saved world in a fixed order; its tick is the level's main
 // loop. Every day is one life of the level scene, so all of this starts each morning from the
-// scene's values, except what the loaders restore.
+// scene's values, except what the loaders restore. The clock and the loop live in
+// LevelManagerScript.cpp, the day end in LevelManagerDayEnd.cpp, the calendar step and the weather in
+// LevelManagerWeather.cpp.
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/AudioSource.hpp"
@@ -21,6 +24,8 @@
 
 namespace furrow {
 
+class LMSSave;
+
 class LevelManagerScript : public ComponentOf<LevelManagerScript> {
 public:
     static constexpr std::string_view kClassName = "LevelManagerScript";
@@ -29,12 +34,10 @@ public:
     static constexpr std::string_view kBedReminderText = "Need to get to bed before midnight";
     static constexpr float kMessageSeconds = 5;
 
-    // One call of the creation load sequence: an operation of LMSSave or of this component, by name.
-    struct LoadStep {
-        enum class On { Save, Self };
-        On on;
-        std::string_view operation;
-    };
+    // One call of the creation load sequence: a loader of LMSSave or a step of this component.
+    using SaveLoader = void (LMSSave::*)();
+    using OwnStep = void (LevelManagerScript::*)();
+    using LoadStep = std::variant<SaveLoader, OwnStep>;
     static std::span<const LoadStep> LoadSequence();
 
     std::string weatherLMS;  // the season: "Summer", "Monsoon" or "Winter"
@@ -109,25 +112,46 @@ public:
     void DeactivateOptionalUI();
 
     // The day end, sleep and penalties.
-    void CheckForPlayerPenalty() {}
-    void PenaltyFunc() {}
-    void CheckBackButton() {}
-    void SetSleepStatus() {}
-    void EndDaySequence() {}
-    void DestroyUnusedTilledGround() {}
+    // Decides the theft of a night spent outside; once, when the day-start fade ends.
+    void CheckForPlayerPenalty();
+    // The gold count-down of a theft; every tick.
+    void PenaltyFunc();
+    // The back key opens the leave-to-menu question; every tick.
+    void CheckBackButton();
+    // Begins the day end once the day is over: HUD hidden, level paused, penalty noted; every tick.
+    void SetSleepStatus();
+    // Fades the screen in, saves the world and loads the level again; every tick of the day end.
+    void EndDaySequence();
+    // Removes some unsown tilled soil; once, at the level's start.
+    void DestroyUnusedTilledGround();
+    // Shows the bag picture that matches the player's inventory size.
+    void SetBagIcons();
+    // The two buttons of the leave-to-menu question.
+    void ExitButton();
+    void CancelExit();
+
     // Weather and seasons.
-    void SetWeatherVariable() {}
-    void SetWeather() {}
-    void CheckAndPlayParticleEffects() {}
-    void CheckIfWeatherParticleEffectsCanBePlayed() {}
+    // Finds the saved season in the season list; during creation.
+    void SetWeatherVariable();
+    // The calendar step of every creation: one day on, maybe a new season, the monsoon light, the
+    // year counter text.
+    void SetWeather();
+    // The hourly roll for rain or snow; at every hour roll-over.
+    void CheckAndPlayParticleEffects();
+    // Clears the weather effects indoors and in summer; every tick.
+    void CheckIfWeatherParticleEffectsCanBePlayed();
+    void StartRainParticleEffect();
+    void StopRainParticleEffect();
+    void StartSnowParticleEffect();
+    void StopSnowParticleEffect();
 
 private:
     void FadeInDay();
     void ClockStep();
     void AdvanceMinute();
     void RollOverHour();
-    // Busy crafting equipment counts one minute down with every minute step; none exists yet.
-    void CountDownCraftingEquipment() {}
+    // Busy crafting equipment counts one minute down with every minute step.
+    void CountDownCraftingEquipment();
     void PlayCrickets();
     void ShowBedReminder();
     static void ShowAll(std::vector<Ref<GameObject>>& objects, bool shown);

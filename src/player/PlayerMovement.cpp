@@ -55,11 +55,6 @@ Vector3 PlayerScript::TappedCellCentre() const {
     return tileMap->GetCellCenterWorld(tileMap->WorldToCell(world));
 }
 
-void PlayerScript::DecideTap() {
-    // The plain walk to the tapped cell; a blocked cell is swapped for a free one beside it.
-    wayPoints = FindPathToTarget();
-}
-
 std::optional<std::vector<Vector3>> PlayerScript::FindPathToTarget() const {
     if (!tileMap || !startPos || !endPos) return std::nullopt;
     return Toolbox::AStar::FindPathClosest(*tileMap, startPos->Position(), endPos->Position());
@@ -90,12 +85,6 @@ void PlayerScript::MovePlayer() {
         if (dx * dx + dy * dy < 1e-10f) wayPoints->erase(wayPoints->begin());
     }
     if (wayPoints->empty() && endPosObject && endPosObject->activeSelf()) Arrive();
-}
-
-void PlayerScript::Arrive() {
-    // Arriving at the tapped cell ends the walk.
-    wayPoints.reset();
-    ShowMarker(false);
 }
 
 void PlayerScript::ResetPlayerFromMovement() {

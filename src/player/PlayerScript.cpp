@@ -58,6 +58,10 @@ void PlayerScript::Operations(OperationList& ops) {
     ops("SetAnimations", this, &PlayerScript::SetAnimations);
     ops("FreezeAnimation", this, &PlayerScript::FreezeAnimation);
     ops("UnFreezeAnimation", this, &PlayerScript::UnFreezeAnimation);
+    ops("CutHoeTillFunc", this, &PlayerScript::CutHoeTillFunc);
+    ops("SowFunc", this, &PlayerScript::SowFunc);
+    ops("WaterFunc", this, &PlayerScript::WaterFunc);
+    ops("HarvestFunc", this, &PlayerScript::HarvestFunc);
 }
 
 void PlayerScript::Start() {
@@ -73,6 +77,9 @@ void PlayerScript::Update() {
     GetMovePoint();
     MovePlayer();
     ResetPlayerFromMovement();
+    TillingTrackerFuc();
+    SetEquippedIconSpriteSortingOrder();
+    SetEquippedInventoryItemSprite();
 }
 
 }  // namespace furrow

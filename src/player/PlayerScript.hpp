@@ -1,6 +1,9 @@
 #pragma once
-// The player character: its walk, its inventory, its gold and energy. The fields are in the order the
-// designer sets them; the walk lives in PlayerMovement.cpp.
+// The player character: its walk, its inventory, its gold and energy, and every action it performs.
+// The fields are in the order the designer sets them. Each concern has its own source file: the walk
+// and the point queries in PlayerMovement.cpp, the equipped item, inventory list and energy in
+// PlayerEquipment.cpp, the tap decision and the arrival in PlayerTapDecision.cpp, the farming actions
+// in PlayerFarming.cpp, the placing, cutting and picking actions in PlayerPlacing.cpp.
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,12 +100,69 @@ public:
     // The object of the first collider at the point with that tag, or null.
     GameObject* CheckAndGetInteractableObject(Vector3 pos, const std::string& itemToSeach) const;
 
+    // The equipped item, the inventory list and energy. The three names answer "null" when nothing is
+    // equipped.
+    std::string Name_EquippedItem() const;
+    std::string Type_EquippedItem() const;
+    std::string JournalName_EquippedItem() const;
+    // The picture of the equipped item above the player; every tick.
+    void SetEquippedInventoryItemSprite();
+    // Puts that picture behind a tree top the player stands behind; every tick.
+    void SetEquippedIconSpriteSortingOrder();
+    // Uses up one unit of the equipped item; a slot used up is emptied but stays selected.
+    void DecrementInventoryConsumables();
+    // The first empty slot, or kNothingEquipped when every slot is taken.
+    int GetEmptyInventorySlot() const;
+    // A hidden copy of the item template with count 0, for the caller to put into a slot.
+    GameObject* InstantiateInventory(const GameObject& itemTemplate);
+    // The flying "+N" cloud of a picked-up item.
+    void CreatePickUpCloud(const GameObject& pickUpItem);
+    // Spends energy (never below 0) and refreshes the bar; 0 only refreshes it.
+    void ReducePlayerEnergy(float reductionVariable);
+    void CallLowEnergyMessage();
+
+    // The farming actions, started on arrival: tilling, sowing or fertilizing, watering, harvesting.
+    void PerformTillingAction(const std::string& name, const std::string& type);
+    void PerformPlantingAction(const std::string& name, const std::string& type);
+    void PerformWateringAction(const std::string& name, const std::string& type);
+    void PerformHarvestingAction();
+    // Impact events of the action animations, called from the player's animation data.
+    void CutHoeTillFunc();
+    void SowFunc();
+    void WaterFunc();
+    void HarvestFunc();
+    // With a hoe or watering can equipped, copies `pItem` onto its tool area for the facing direction.
+    void SetGroundMarkers(const GameObject* pItem, const std::string& toolName,
+                          std::vector<Ref<GameObject>>* addToList);
+    // Copies `placableItem` onto the cells of the area that suit the equipped tool, adding each copy
+    // to `addToList` when one is given.
+    void SetTilledGround(const GameObject* placableItem, const std::vector<Vector3>& tilledGroundPos,
+                         std::vector<Ref<GameObject>>* addToList);
+    // Ends a tool's charge once the shake is over; every tick.
+    void TillingTrackerFuc();
+
+    // The placing, cutting and picking actions, started on arrival.
+    void PerformTorchAction(const std::string& name, const std::string& type);
+    void PerformStorageBxAction(const std::string& name, const std::string& type);
+    void PerformCraftingEquipmentAction(const std::string& name, const std::string& type);
+    // Places a trap or baits one.
+    void PerformFishTrapAction(const std::string& name, const std::string& type);
+    void PerformCuttingAction(const std::string& name, const std::string& type);
+    // A pick hit, or opening a storage box that is not empty instead of picking it up.
+    void PerformPickAction(const std::string& name, const std::string& type);
+    // Opens the storage box at the marker; it reads neither argument.
+    void PerformOpenStorageBxAction(const std::string& name, const std::string& type);
+    // Impact events of the axe and the pick, called from CutHoeTillFunc.
+    void AxeFunc();
+    void PickFunc();
+
 private:
     void HandleTap();
     Vector3 TappedCellCentre() const;
-    // Chooses how to approach the tapped cell and sets `wayPoints`.
+    // The tap decision: chooses how to approach the tapped cell and sets `wayPoints`.
     void DecideTap();
     std::optional<std::vector<Vector3>> FindPathToTarget() const;
+    // The arrival steps, on the tick that reaches the last waypoint.
     void Arrive();
     void ShowMarker(bool shown);
 };

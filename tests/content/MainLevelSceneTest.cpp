@@ -11,7 +11,6 @@
 #include "items/LMSItems.hpp"
 #include "items/SeedsScript.hpp"
 #include "items/WCcharge.hpp"
-#include "level/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -21,6 +20,7 @@
 #include "platform/SpriteRenderer.hpp"
 #include "platform/UISystem.hpp"
 #include "player/PlayerScript.hpp"
+#include "save/LMSSave.hpp"
 
 namespace furrow {
 namespace {

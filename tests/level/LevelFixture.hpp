@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "items/InventoryFullReminder.hpp"
-#include "level/LMSSave.hpp"
+#include "save/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"

@@ -1,4 +1,6 @@
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelFixture.hpp"
@@ -255,24 +257,30 @@ TEST_F(LevelManagerScriptTest, ResetMinuteCounterReloadsTheCounter) {
     EXPECT_FLOAT_EQ(lms->minuteCounter, 1);
 }
 
-// The load sequence restores the calendar, takes the calendar step, then loads the world.
+// The load sequence restores the calendar, takes the calendar step, then loads the world. Each step
+// names its operation and its component by type, so only the order is left to check.
 TEST(LevelManagerLoadSequence, CallsTheLoadersInOrderOnTheirComponents) {
-    const std::vector<std::string> expected{
-        "SetDayTimeAndYear",    "SetWeatherVariable", "SetWeather",      "SetQuarryRocks",
-        "SetStorageBoxes",      "SetTorch",           "SetTilledGround", "SetCropObjects",
-        "SetCraftingEquipment", "GetPlayerInventory", "GetSoldItems",    "GetPlayerTotalGold",
-        "SetFarmTrees",         "GetFishTraps"};
-    std::vector<std::string> names;
-    LMSSave save;
-    LevelManagerScript manager;
-    for (const LevelManagerScript::LoadStep& step : LevelManagerScript::LoadSequence()) {
-        names.emplace_back(step.operation);
-        const bool onSelf = step.operation.starts_with("SetWeather");
-        EXPECT_EQ(step.on == LevelManagerScript::LoadStep::On::Self, onSelf) << step.operation;
-        Component& target = onSelf ? static_cast<Component&>(manager) : save;
-        EXPECT_TRUE(target.Invoke(step.operation)) << step.operation;
-    }
-    EXPECT_EQ(names, expected);
+    using Step = LevelManagerScript::LoadStep;
+    const std::vector<std::pair<std::string, Step>> expected{
+        {"SetDayTimeAndYear", &LMSSave::SetDayTimeAndYear},
+        {"SetWeatherVariable", &LevelManagerScript::SetWeatherVariable},
+        {"SetWeather", &LevelManagerScript::SetWeather},
+        {"SetQuarryRocks", &LMSSave::SetQuarryRocks},
+        {"SetStorageBoxes", &LMSSave::SetStorageBoxes},
+        {"SetTorch", &LMSSave::SetTorch},
+        {"SetTilledGround", &LMSSave::SetTilledGround},
+        {"SetCropObjects", &LMSSave::SetCropObjects},
+        {"SetCraftingEquipment", &LMSSave::SetCraftingEquipment},
+        {"GetPlayerInventory", &LMSSave::GetPlayerInventory},
+        {"GetSoldItems", &LMSSave::GetSoldItems},
+        {"GetPlayerTotalGold", &LMSSave::GetPlayerTotalGold},
+        {"SetFarmTrees", &LMSSave::SetFarmTrees},
+        {"GetFishTraps", &LMSSave::GetFishTraps},
+    };
+    const std::span<const Step> sequence = LevelManagerScript::LoadSequence();
+    ASSERT_EQ(sequence.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(sequence[i] == expected[i].second) << "step " << i << " should be " << expected[i].first;
 }
 
 TEST(LevelManagerFields, DefaultsAreTheDesignersStartingPoint) {

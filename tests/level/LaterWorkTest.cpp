@@ -1,0 +1,191 @@
+// The operations that are declared now and built later each carry FURROW_LATER_WORK as the first line
+// of their body. This test reads every mark in src/ and holds the list of work still to do: building
+// an operation means removing its mark and its line below, so none is forgotten and no mark outlives
+// the work.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace furrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Still to build, by concern.
+const std::vector<std::string> kStillToBuild{
+    // The level manager.
+    "the day end: LevelManagerScript::CancelExit",
+    "the day end: LevelManagerScript::CheckBackButton",
+    "the day end: LevelManagerScript::CheckForPlayerPenalty",
+    "the day end: LevelManagerScript::DestroyUnusedTilledGround",
+    "the day end: LevelManagerScript::EndDaySequence",
+    "the day end: LevelManagerScript::ExitButton",
+    "the day end: LevelManagerScript::PenaltyFunc",
+    "the day end: LevelManagerScript::SetBagIcons",
+    "the day end: LevelManagerScript::SetSleepStatus",
+    "weather and seasons: LevelManagerScript::CheckAndPlayParticleEffects",
+    "weather and seasons: LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed",
+    "weather and seasons: LevelManagerScript::SetWeather",
+    "weather and seasons: LevelManagerScript::SetWeatherVariable",
+    "weather and seasons: LevelManagerScript::StartRainParticleEffect",
+    "weather and seasons: LevelManagerScript::StartSnowParticleEffect",
+    "weather and seasons: LevelManagerScript::StopRainParticleEffect",
+    "weather and seasons: LevelManagerScript::StopSnowParticleEffect",
+    "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
+    // The player.
+    "the equipped item and energy: PlayerScript::CallLowEnergyMessage",
+    "the equipped item and energy: PlayerScript::CreatePickUpCloud",
+    "the equipped item and energy: PlayerScript::DecrementInventoryConsumables",
+    "the equipped item and energy: PlayerScript::GetEmptyInventorySlot",
+    "the equipped item and energy: PlayerScript::InstantiateInventory",
+    "the equipped item and energy: PlayerScript::JournalName_EquippedItem",
+    "the equipped item and energy: PlayerScript::Name_EquippedItem",
+    "the equipped item and energy: PlayerScript::ReducePlayerEnergy",
+    "the equipped item and energy: PlayerScript::SetEquippedIconSpriteSortingOrder",
+    "the equipped item and energy: PlayerScript::SetEquippedInventoryItemSprite",
+    "the equipped item and energy: PlayerScript::Type_EquippedItem",
+    "farming actions: PlayerScript::CutHoeTillFunc",
+    "farming actions: PlayerScript::HarvestFunc",
+    "farming actions: PlayerScript::PerformHarvestingAction",
+    "farming actions: PlayerScript::PerformPlantingAction",
+    "farming actions: PlayerScript::PerformTillingAction",
+    "farming actions: PlayerScript::PerformWateringAction",
+    "farming actions: PlayerScript::SetGroundMarkers",
+    "farming actions: PlayerScript::SetTilledGround",
+    "farming actions: PlayerScript::SowFunc",
+    "farming actions: PlayerScript::TillingTrackerFuc",
+    "farming actions: PlayerScript::WaterFunc",
+    "placing, cutting and picking: PlayerScript::AxeFunc",
+    "placing, cutting and picking: PlayerScript::PerformCraftingEquipmentAction",
+    "placing, cutting and picking: PlayerScript::PerformCuttingAction",
+    "placing, cutting and picking: PlayerScript::PerformFishTrapAction",
+    "placing, cutting and picking: PlayerScript::PerformOpenStorageBxAction",
+    "placing, cutting and picking: PlayerScript::PerformPickAction",
+    "placing, cutting and picking: PlayerScript::PerformStorageBxAction",
+    "placing, cutting and picking: PlayerScript::PerformTorchAction",
+    "placing, cutting and picking: PlayerScript::PickFunc",
+    // The save.
+    "the calendar and player records: LMSSave::GetPlayerInventory",
+    "the calendar and player records: LMSSave::GetPlayerPenalty",
+    "the calendar and player records: LMSSave::GetPlayerTotalGold",
+    "the calendar and player records: LMSSave::GetSoldItems",
+    "the calendar and player records: LMSSave::SaveDayTimeAndYear",
+    "the calendar and player records: LMSSave::SavePlayerInventory",
+    "the calendar and player records: LMSSave::SetDayTimeAndYear",
+    "the calendar and player records: LMSSave::SetPlayerPenalty",
+    "the calendar and player records: LMSSave::SetPlayerTotalGold",
+    "the calendar and player records: LMSSave::SetSoldItems",
+    "saved world objects: LMSSave::GetFishTraps",
+    "saved world objects: LMSSave::SaveCraftingObjects",
+    "saved world objects: LMSSave::SaveCropObjects",
+    "saved world objects: LMSSave::SaveFishTraps",
+    "saved world objects: LMSSave::SaveStorageBoxes",
+    "saved world objects: LMSSave::SaveTilledGround",
+    "saved world objects: LMSSave::SaveTorch",
+    "saved world objects: LMSSave::SetCraftingEquipment",
+    "saved world objects: LMSSave::SetCropObjects",
+    "saved world objects: LMSSave::SetStorageBoxes",
+    "saved world objects: LMSSave::SetTilledGround",
+    "saved world objects: LMSSave::SetTorch",
+    "farm trees and quarry rocks: LMSSave::CheckForEmptySpace",
+    "farm trees and quarry rocks: LMSSave::InstantiateQuarryRocks",
+    "farm trees and quarry rocks: LMSSave::SaveFarmTrees",
+    "farm trees and quarry rocks: LMSSave::SetFarmTrees",
+    "farm trees and quarry rocks: LMSSave::SetQuarryRocks",
+};
+
+constexpr std::string_view kMark = "FURROW_LATER_WORK(";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Scan {
+    std::vector<std::string> marks;     // "concern: Class::Operation"
+    std::vector<std::string> problems;  // marks that cannot be read, or that sit in another body
+};
+
+// The operation whose definition opens last before `end`: the body the mark sits in.
+std::string EnclosingDefinition(const std::string& text, size_t end) {
+    static const std::regex definition(R"((\w+)::(\w+)\()");
+    std::string last;
+    for (auto it = std::sregex_iterator(text.begin(), text.begin() + long(end), definition);
+         it != std::sregex_iterator(); ++it)
+        last = (*it)[1].str() + "::" + (*it)[2].str();
+    return last;
+}
+
+void ScanFile(const fs::path& path, Scan& scan) {
+    static const std::regex mark(R"re(FURROW_LATER_WORK\(\s*(\w+)::(\w+)\s*,\s*"([^"]+)"\s*\);)re");
+    const std::string text = ReadFile(path);
+    const std::string where = path.filename().string();
+    for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + 1)) {
+        std::smatch found;
+        if (!std::regex_search(text.begin() + long(at), text.end(), found, mark,
+                               std::regex_constants::match_continuous)) {
+            scan.problems.push_back(where + ": a mark that does not read as (Class::Operation, \"concern\")");
+            continue;
+        }
+        const std::string operation = found[1].str() + "::" + found[2].str();
+        const std::string body = EnclosingDefinition(text, at);
+        if (body != operation)
+            scan.problems.push_back(where + ": the mark of " + operation + " sits in " + body);
+        scan.marks.push_back(found[3].str() + ": " + operation);
+    }
+}
+
+Scan ScanSources() {
+    Scan scan;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(FURROW_SOURCE_DIR) / "src")) {
+        const fs::path& path = entry.path();
+        if (path.filename() == "LaterWork.hpp") continue;  // the mark's own definition and example
+        if (path.extension() == ".cpp" || path.extension() == ".hpp") ScanFile(path, scan);
+    }
+    return scan;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The lines of `a` that `b` lacks; both sorted.
+std::vector<std::string> Missing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> missing;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+    return missing;
+}
+
+TEST(LaterWork, TheMarkedOperationsAreExactlyTheWorkStillToDo) {
+    const Scan scan = ScanSources();
+    EXPECT_EQ(scan.problems, std::vector<std::string>{});
+    const std::vector<std::string> marked = Sorted(scan.marks);
+    const std::vector<std::string> listed = Sorted(kStillToBuild);
+    EXPECT_EQ(Missing(marked, listed), std::vector<std::string>{}) << "marked in src/ but not listed here";
+    EXPECT_EQ(Missing(listed, marked), std::vector<std::string>{})
+        << "listed here but no longer marked: built? then take it off the list";
+    std::cout << marked.size() << " operations still to build:\n";
+    for (const std::string& line : marked) std::cout << "  " << line << "\n";
+}
+
+TEST(LaterWork, EachOperationIsMarkedOnce) {
+    const std::vector<std::string> marked = Sorted(ScanSources().marks);
+    std::vector<std::string> twice;
+    for (size_t i = 1; i < marked.size(); ++i)
+        if (marked[i] == marked[i - 1]) twice.push_back(marked[i]);
+    EXPECT_EQ(twice, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace furrow
