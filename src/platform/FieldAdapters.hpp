@@ -103,10 +103,21 @@ concept Record = std::is_class_v<T> && requires(T& record, FieldVisitor& v) {
 };
 
 template <Record T>
+std::string ProblemOf(const T& record) {
+    if constexpr (requires {
+                      { record.Problem() } -> std::convertible_to<std::string>;
+                  })
+        return record.Problem();
+    else
+        return {};
+}
+
+template <Record T>
 class RecordAdapter final : public RecordField {
 public:
     explicit RecordAdapter(T& record) : record_(record) {}
     void Fields(FieldVisitor& v) override { record_.Fields(v); }
+    std::string Problem() const override { return ProblemOf(record_); }
 
 private:
     T& record_;
@@ -119,6 +130,7 @@ public:
     size_t Size() const override { return list_.size(); }
     void Resize(size_t n) override { list_.resize(n); }
     void Fields(size_t i, FieldVisitor& v) override { list_[i].Fields(v); }
+    std::string Problem(size_t i) const override { return ProblemOf(list_[i]); }
 
 private:
     std::vector<T>& list_;

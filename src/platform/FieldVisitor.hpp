@@ -3,14 +3,14 @@
 // loading content from JSON, copying objects (references into the copied tree are remapped) and the
 // state dump. A visitor sees every field by name and kind. A record (any type with its own
 // `void Fields(FieldVisitor&)`, such as one entry of a harvest list) is a field too, alone or in a
-// list; visitors descend into its fields.
+// list; visitors descend into its fields. A record may also have `std::string Problem() const`, for
+// what no single field can say (a call without an operation), which loading reports.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Call.hpp"
 #include "platform/Math.hpp"
 
 namespace furrow {
@@ -60,6 +60,8 @@ class RecordField {
 public:
     virtual ~RecordField() = default;
     virtual void Fields(FieldVisitor& v) = 0;
+    // What makes the record unusable as a whole, once its values are read; empty when nothing does.
+    virtual std::string Problem() const = 0;
 };
 
 class RecordListField {
@@ -69,6 +71,7 @@ public:
     // New entries are default records; entries before `n` keep their values.
     virtual void Resize(size_t n) = 0;
     virtual void Fields(size_t i, FieldVisitor& v) = 0;
+    virtual std::string Problem(size_t i) const = 0;
 };
 
 class FieldVisitor {
@@ -90,7 +93,6 @@ public:
     virtual void Visit(std::string_view name, std::optional<std::vector<Vector3>>& value) = 0;
     virtual void Visit(std::string_view name, std::map<std::string, bool>& value) = 0;
     virtual void Visit(std::string_view name, std::map<std::string, int>& value) = 0;
-    virtual void Visit(std::string_view name, std::vector<Call>& value) = 0;
     virtual void Visit(std::string_view name, RefField& value) = 0;
     virtual void Visit(std::string_view name, RefListField& value) = 0;
     virtual void Visit(std::string_view name, AssetField& value) = 0;
@@ -123,7 +125,6 @@ public:
     void Visit(std::string_view, std::optional<std::vector<Vector3>>&) override {}
     void Visit(std::string_view, std::map<std::string, bool>&) override {}
     void Visit(std::string_view, std::map<std::string, int>&) override {}
-    void Visit(std::string_view, std::vector<Call>&) override {}
     void Visit(std::string_view, RefField&) override {}
     void Visit(std::string_view, RefListField&) override {}
     void Visit(std::string_view, AssetField&) override {}

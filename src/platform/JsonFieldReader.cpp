@@ -267,31 +267,6 @@ void JsonFieldReader::Visit(std::string_view name, std::map<std::string, int>& v
     }
 }
 
-void JsonFieldReader::Visit(std::string_view name, std::vector<Call>& v) {
-    if (const json* j = Find(name, Pass::References)) {
-        if (!j->is_array()) return Fail(name, "expected a list of calls");
-        std::vector<Call> out;
-        for (const json& e : *j) {
-            if (!e.is_object() || !e.contains("operation") || !e["operation"].is_string())
-                return Fail(name, "each call needs an \"operation\"");
-            for (const char* key : {"component", "argument"})
-                if (e.contains(key) && !e[key].is_string())
-                    return Fail(name, std::string("a call's \"") + key + "\" must be a string");
-            Call call;
-            call.operation = e["operation"].get<std::string>();
-            call.component = e.value("component", "");
-            call.argument = e.value("argument", "");
-            if (e.contains("target") && !e["target"].is_null()) {
-                GameObject* target = ResolveOrFail(name, e["target"]);
-                if (!target) return;
-                call.target = target->id();
-            }
-            out.push_back(std::move(call));
-        }
-        v = std::move(out);
-    }
-}
-
 GameObject* JsonFieldReader::ResolveOrFail(std::string_view name, const json& j) {
     if (!j.is_string()) {
         Fail(name, "expected an object path or null");
@@ -354,18 +329,34 @@ void JsonFieldReader::Visit(std::string_view name, AssetListField& v) {
     }
 }
 
-void JsonFieldReader::ReadRecord(const json& j, const std::string& label,
-                                 const std::function<void(FieldVisitor&)>& fieldsOf) {
+namespace {
+
+// One entry of a list of records, seen as a record of its own.
+class ListEntry final : public RecordField {
+public:
+    ListEntry(RecordListField& list, size_t i) : list_(list), i_(i) {}
+    void Fields(FieldVisitor& v) override { list_.Fields(i_, v); }
+    std::string Problem() const override { return list_.Problem(i_); }
+
+private:
+    RecordListField& list_;
+    size_t i_;
+};
+
+}  // namespace
+
+void JsonFieldReader::ReadRecord(const json& j, const std::string& label, RecordField& record) {
     if (!j.is_object()) return FailShape(label, "expected an object of fields");
     JsonFieldReader nested(j, pass_, assets_, resolve_, label + ".");
-    fieldsOf(nested);
+    record.Fields(nested);
     errors.insert(errors.end(), nested.errors.begin(), nested.errors.end());
     const std::vector<std::string> unknown = nested.UnknownKeys();
     unknownInRecords_.insert(unknownInRecords_.end(), unknown.begin(), unknown.end());
+    if (const std::string problem = record.Problem(); !problem.empty()) FailShape(label, problem);
 }
 
 void JsonFieldReader::Visit(std::string_view name, RecordField& v) {
-    if (const json* j = Find(name)) ReadRecord(*j, Label(name), [&v](FieldVisitor& r) { v.Fields(r); });
+    if (const json* j = Find(name)) ReadRecord(*j, Label(name), v);
 }
 
 void JsonFieldReader::Visit(std::string_view name, RecordListField& v) {
@@ -377,9 +368,10 @@ void JsonFieldReader::Visit(std::string_view name, RecordListField& v) {
         v.Resize(0);
         v.Resize(j->size());
     }
-    for (size_t i = 0; i < j->size() && i < v.Size(); ++i)
-        ReadRecord((*j)[i], Label(name) + "[" + std::to_string(i) + "]",
-                   [&v, i](FieldVisitor& r) { v.Fields(i, r); });
+    for (size_t i = 0; i < j->size() && i < v.Size(); ++i) {
+        ListEntry entry(v, i);
+        ReadRecord((*j)[i], Label(name) + "[" + std::to_string(i) + "]", entry);
+    }
 }
 
 }  // namespace furrow

@@ -42,7 +42,6 @@ public:
     void Visit(std::string_view name, std::optional<std::vector<Vector3>>& v) override;
     void Visit(std::string_view name, std::map<std::string, bool>& v) override;
     void Visit(std::string_view name, std::map<std::string, int>& v) override;
-    void Visit(std::string_view name, std::vector<Call>& v) override;
     void Visit(std::string_view name, RefField& v) override;
     void Visit(std::string_view name, RefListField& v) override;
     void Visit(std::string_view name, AssetField& v) override;
@@ -67,8 +66,7 @@ private:
     void Fail(std::string_view name, const std::string& problem);
     // Records are visited in both passes; their shape is reported once, in the values pass.
     void FailShape(const std::string& label, const std::string& problem);
-    void ReadRecord(const nlohmann::json& j, const std::string& label,
-                    const std::function<void(FieldVisitor&)>& fieldsOf);
+    void ReadRecord(const nlohmann::json& j, const std::string& label, RecordField& record);
     std::vector<std::string> UnknownKeys() const;
     GameObject* ResolveOrFail(std::string_view name, const nlohmann::json& j);
 

@@ -84,16 +84,6 @@ void JsonFieldWriter::Visit(std::string_view name, std::optional<std::vector<Vec
     Visit(name, *v);
 }
 
-void JsonFieldWriter::Visit(std::string_view name, std::vector<Call>& v) {
-    json a = json::array();
-    for (const Call& c : v)
-        a.push_back({{"target", PathOf(ObjectTable::Resolve(c.target))},
-                     {"component", c.component},
-                     {"operation", c.operation},
-                     {"argument", c.argument}});
-    fields[std::string(name)] = a;
-}
-
 void JsonFieldWriter::Visit(std::string_view name, RefField& v) {
     fields[std::string(name)] = PathOf(v.Target());
 }

@@ -28,7 +28,6 @@ public:
     void Visit(std::string_view name, std::optional<std::vector<Vector3>>& v) override;
     void Visit(std::string_view name, std::map<std::string, bool>& v) override { Put(name, v); }
     void Visit(std::string_view name, std::map<std::string, int>& v) override { Put(name, v); }
-    void Visit(std::string_view name, std::vector<Call>& v) override;
     void Visit(std::string_view name, RefField& v) override;
     void Visit(std::string_view name, RefListField& v) override;
     void Visit(std::string_view name, AssetField& v) override;

@@ -27,11 +27,6 @@ public:
         for (size_t i = 0; i < list.Size(); ++i)
             if (GameObject* copy = CopyOf(copies_, list.Target(i))) list.Assign(i, copy);
     }
-    void Visit(std::string_view, std::vector<Call>& calls) override {
-        for (Call& call : calls)
-            if (GameObject* copy = CopyOf(copies_, ObjectTable::Resolve(call.target)))
-                call.target = copy->id();
-    }
 
 private:
     const CopyMap& copies_;

@@ -103,7 +103,7 @@ GameObject* UISystem::HitTest(const Scene& scene, Vector2 point) {
 
 void UISystem::Run(const std::vector<Call>& calls, GameObject& self) {
     for (const Call& call : calls) {
-        GameObject* target = call.target.index ? ObjectTable::Resolve(call.target) : &self;
+        GameObject* target = call.target.id().index ? call.target.Object() : &self;
         if (!target) continue;
         if (call.component.empty()) {
             target->SendMessage(call.operation, call.argument);

@@ -66,7 +66,7 @@ TEST_F(ContentAndDumpTest, BuildsObjectsWithValuesAndReferencesByPath) {
     EXPECT_EQ(s.FindTemplate("Axe")->GetComponent<SpriteRenderer>()->sprite->name, "item/StoneAxe");
     EXPECT_FALSE(s.Find("Canvas/Yes")->activeSelf());
     const auto& call = s.Find("Canvas/Yes")->GetComponent<Button>()->onClick.at(0);
-    EXPECT_EQ(ObjectTable::Resolve(call.target), s.Find("Canvas/Label"));
+    EXPECT_EQ(call.target.Get(), s.Find("Canvas/Label"));
 }
 
 TEST_F(ContentAndDumpTest, NamesEveryProblemWithItsPlace) {
@@ -94,7 +94,9 @@ TEST_F(ContentAndDumpTest, NamesAndTypesOfTheWrongKindAreReportedNotThrown) {
       {"name": "Tagged", "tag": 3},
       {"name": "Typed", "components": [{"type": 7}, {"type": "Label", "text": "kept"}]},
       {"name": "Calls", "components": [{"type": "Button", "onClick": [{"operation": "Go", "component": 1}]}]},
-      {"name": "Args", "components": [{"type": "Button", "onClick": [{"operation": "Go", "argument": 2}]}]}
+      {"name": "Args", "components": [{"type": "Button", "onClick": [{"operation": "Go", "argument": 2}]}]},
+      {"name": "Idle", "components": [{"type": "Button", "onClick": [{"component": "Label"}]}]},
+      {"name": "Typo", "components": [{"type": "Button", "onClick": [{"operation": "Go", "argumnet": "x"}]}]}
     ]})");
     Scene* s = nullptr;
     ASSERT_NO_THROW(s = &LoadDocument(doc));
@@ -104,8 +106,10 @@ TEST_F(ContentAndDumpTest, NamesAndTypesOfTheWrongKindAreReportedNotThrown) {
     };
     EXPECT_TRUE(has("Tagged: \"tag\" must be a string"));
     EXPECT_TRUE(has("Typed: unknown component"));
-    EXPECT_TRUE(has("a call's \"component\" must be a string"));
-    EXPECT_TRUE(has("a call's \"argument\" must be a string"));
+    EXPECT_TRUE(has("Calls Button: field \"onClick\"[0].component: expected a string"));
+    EXPECT_TRUE(has("Args Button: field \"onClick\"[0].argument: expected a string"));
+    EXPECT_TRUE(has("Idle Button: field \"onClick\"[0]: a call needs an \"operation\""));
+    EXPECT_TRUE(has("Typo Button: unknown field \"onClick\"[0].argumnet"));
     EXPECT_EQ(s->Find("Tagged")->tag, "Untagged");
     EXPECT_EQ(s->Find("Typed")->GetComponent<Label>()->text, "kept") << "the rest of the object still loads";
 }

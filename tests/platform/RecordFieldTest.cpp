@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.hpp"
+#include "platform/Button.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/StateDump.hpp"
@@ -160,7 +161,8 @@ TEST_F(RecordFieldTest, ACopyPointsReferencesInsideRecordsAtTheCopiedTree) {
       "templates": [{"name": "Tree", "components": [{"type": "Orchard",
           "best": {"pickup": "#Tree/Fruit"},
           "harvest": [{"pickup": "#Tree/Fruit", "shownBy": "#Tree/Fruit"}, {"pickup": "Basket"}],
-          "stages": [{"harvest": [{"itemName": "Plum", "pickup": "#Tree/Fruit"}]}]}],
+          "stages": [{"harvest": [{"itemName": "Plum", "pickup": "#Tree/Fruit"}]}]},
+          {"type": "Button", "onClick": [{"target": "#Tree/Fruit", "operation": "Pick"}]}],
         "children": [{"name": "Fruit", "components": [{"type": "SpriteRenderer"}]}]}],
       "objects": [{"name": "Basket"}]})");
     build = [this, doc](Scene& s) {
@@ -182,6 +184,8 @@ TEST_F(RecordFieldTest, ACopyPointsReferencesInsideRecordsAtTheCopiedTree) {
     EXPECT_EQ(orchard.harvest[1].pickup.Get(), s.Find("Basket")) << "a reference out of the tree stays";
     EXPECT_EQ(orchard.stages[0].harvest[0].pickup.Get(), fruit);
     EXPECT_EQ(orchard.stages[0].harvest[0].itemName, "Plum");
+    EXPECT_EQ(copy.GetComponent<Button>()->onClick.at(0).target.Get(), fruit)
+        << "a button's calls are records too";
     EXPECT_EQ(tree->GetComponent<Orchard>()->best.pickup.Get(), tree->Find("Fruit"))
         << "the template keeps its own";
 }
