@@ -2,11 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cassert>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -16,12 +22,13 @@ namespace {
 
 // "Furr": marks the file as ours, so a database of another program is never taken over.
 constexpr int kApplicationId = 0x46757272;
-constexpr int kSchemaVersion = 1;
+// Version 1 had the settings table alone; version 2 added the checksum of its values.
+constexpr int kSchemaVersion = 2;
 // A second copy of the game holds the lock for good; wait only for a short hiccup.
 constexpr int kBusyTimeoutMs = 250;
 
 // Bytewise keys (BINARY collation) keep All() in the same order as the memory store.
-constexpr const char* kCreateTable =
+constexpr const char* kCreateSettings =
     "CREATE TABLE settings ("
     " name TEXT PRIMARY KEY NOT NULL,"
     " textValue TEXT CHECK (textValue IS NULL OR typeof(textValue) = 'text'),"
@@ -29,9 +36,28 @@ constexpr const char* kCreateTable =
     "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
     " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
     ") WITHOUT ROWID";
+// One row: the sum of the hashes of the settings rows (see RowHash), as the bits of an unsigned sum.
+constexpr const char* kCreateChecksum =
+    "CREATE TABLE checksum ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " hashSum INTEGER NOT NULL CHECK (typeof(hashSum) = 'integer')"
+    ")";
 constexpr const char* kSetApplicationId = "PRAGMA application_id = 1182102130";  // kApplicationId
-constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 1";             // kSchemaVersion
-static_assert(kApplicationId == 1182102130 && kSchemaVersion == 1, "keep the pragmas in step");
+constexpr const char* kSetSchemaVersion = "PRAGMA user_version = 2";             // kSchemaVersion
+static_assert(kApplicationId == 1182102130 && kSchemaVersion == 2, "keep the pragmas in step");
+
+// What sqlite_schema holds in a file of each layout version, sorted by name: tables alone, each made by
+// exactly this statement. SQLite keeps a CREATE TABLE as it was written, so a file Furrow made matches.
+struct TableLayout {
+    const char* name;
+    const char* sql;
+};
+const std::vector<TableLayout>& Layout(int version) {
+    static const std::vector<TableLayout> withoutChecksum = {{"settings", kCreateSettings}};
+    static const std::vector<TableLayout> current = {{"checksum", kCreateChecksum},
+                                                     {"settings", kCreateSettings}};
+    return version == 1 ? withoutChecksum : current;
+}
 
 std::string CreateParentDirectory(const std::string& path) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -73,14 +99,105 @@ bool ColumnInt(sqlite3_stmt* statement, int column, int& value) {
     return true;
 }
 
+// The checksum is the wrapping sum of one hash per row, so a write changes it by the new row's hash less
+// the old one's without reading the rest. A row hash is FNV-1a over each column's type and bytes
+// (integers as 8 little-endian bytes, so a save moved between machines still matches), then mixed so
+// that every input bit reaches every bit of the sum.
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325u;
+
+void HashBytes(std::uint64_t& hash, const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<const unsigned char*>(data)[i];
+        hash *= 0x100000001b3u;
+    }
+}
+
+void HashUnsigned(std::uint64_t& hash, std::uint64_t value) {
+    unsigned char bytes[8];
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(value), value >>= 8;
+    HashBytes(hash, bytes, sizeof bytes);
+}
+
+// One column: its SQLite type, then its integer or the length and bytes of its text.
+void HashColumn(std::uint64_t& hash, int type, std::string_view text, sqlite3_int64 number) {
+    HashUnsigned(hash, std::uint64_t(type));
+    if (type == SQLITE_INTEGER) {
+        HashUnsigned(hash, std::uint64_t(number));
+    } else if (type != SQLITE_NULL) {
+        HashUnsigned(hash, text.size());
+        HashBytes(hash, text.data(), text.size());
+    }
+}
+
+std::uint64_t Mixed(std::uint64_t hash) {
+    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
+    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebu;
+    return hash ^ (hash >> 31);
+}
+
+// The hash of the row a statement stands on: name, textValue, intValue from column 0 on. Any type is
+// hashed as it is, so a damaged row whose value changed type shows too.
+std::uint64_t RowHash(sqlite3_stmt* statement) {
+    std::uint64_t hash = kHashStart;
+    for (int column = 0; column < 3; ++column) {
+        int type = sqlite3_column_type(statement, column);
+        std::string_view text;
+        if (type != SQLITE_INTEGER && type != SQLITE_NULL) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            text = std::string_view(bytes ? bytes : "", size_t(sqlite3_column_bytes(statement, column)));
+        }
+        HashColumn(hash, type, text, type == SQLITE_INTEGER ? sqlite3_column_int64(statement, column) : 0);
+    }
+    return Mixed(hash);
+}
+
+// The hash of a row about to be written, the same as RowHash gives once it is stored.
+std::uint64_t RowHash(const std::string& name, const std::string* text, const int* number) {
+    std::uint64_t hash = kHashStart;
+    HashColumn(hash, SQLITE_TEXT, name, 0);
+    HashColumn(hash, text ? SQLITE_TEXT : SQLITE_NULL, text ? std::string_view(*text) : "", 0);
+    HashColumn(hash, number ? SQLITE_INTEGER : SQLITE_NULL, "", number ? *number : 0);
+    return Mixed(hash);
+}
+
+std::string SystemProblem(const char* what) {
+    return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+// Makes a new file's name last through a power cut; a failure only loses that, so it goes unreported.
+void SyncDirectoryOf(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    int directory = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return;
+    fsync(directory);
+    close(directory);
+}
+
+// Gives the finished file at `from` the name `to`, unless something took that name meanwhile (another
+// copy of the game starting at the same moment), which is then left as it is.
+std::string PutInPlace(const std::string& from, const std::string& to) {
+    if (link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) return "";
+    // A file system without hard links (FAT) gets a rename, which could replace a store another copy
+    // of the game made in the instant since we looked; there is no better way there.
+    if (errno != EPERM && errno != EOPNOTSUPP) return SystemProblem("it cannot be put in place");
+    if (rename(from.c_str(), to.c_str()) != 0) return SystemProblem("it cannot be put in place");
+    return "";
+}
+
+void RemoveFileAndJournals(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) unlink((path + suffix).c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string& error) {
     error.clear();
     std::string problem = CreateParentDirectory(path);
+    if (problem.empty()) problem = CreateIfMissing(path);
     if (problem.empty()) {
         sqlite3* db = nullptr;
-        int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Without SQLITE_OPEN_CREATE: a file SQLite made here itself would be left half made by a failure.
+        int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         // The store owns the connection from here on, also when opening failed.
         std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, path));
         problem = result == SQLITE_OK ? store->Setup() : store->Problem(result);
@@ -90,6 +207,37 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     return nullptr;
 }
 
+// The new store is written completely under a temporary name beside it, in a rollback journal so that
+// a successful commit leaves everything in that one file, and only then takes the store's name; on a
+// failure the temporary file goes and nothing is left where the store would be.
+std::string SqliteSettingsStore::CreateIfMissing(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
+        return "";
+    }
+    std::string temporary = path + ".new-XXXXXX";
+    int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return SystemProblem("it cannot be created");
+    close(file);
+    std::string problem;
+    {
+        sqlite3* db = nullptr;
+        int result = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        SqliteSettingsStore maker(db, temporary);
+        if (result != SQLITE_OK) {
+            problem = maker.Problem(result);
+        } else if (int synced = maker.Run("PRAGMA synchronous = FULL"); synced != SQLITE_OK) {
+            problem = maker.Problem(synced);
+        } else {
+            problem = maker.WriteLayout(0, 0);
+        }
+    }
+    if (problem.empty()) problem = PutInPlace(temporary, path);
+    if (problem.empty()) SyncDirectoryOf(path);
+    RemoveFileAndJournals(temporary);
+    return problem;
+}
+
 SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path)
     : db_(db),
       path_(std::move(path)),
@@ -97,10 +245,13 @@ SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path)
       selectInt_(nullptr, sqlite3_finalize),
       selectHas_(nullptr, sqlite3_finalize),
       selectAll_(nullptr, sqlite3_finalize),
+      selectRow_(nullptr, sqlite3_finalize),
+      selectChecksum_(nullptr, sqlite3_finalize),
       upsertText_(nullptr, sqlite3_finalize),
       upsertInt_(nullptr, sqlite3_finalize),
       deleteOne_(nullptr, sqlite3_finalize),
       deleteAll_(nullptr, sqlite3_finalize),
+      updateChecksum_(nullptr, sqlite3_finalize),
       begin_(nullptr, sqlite3_finalize),
       commit_(nullptr, sqlite3_finalize),
       rollback_(nullptr, sqlite3_finalize) {}
@@ -112,8 +263,9 @@ SqliteSettingsStore::~SqliteSettingsStore() {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
-    for (Statement* statement : {&selectText_, &selectInt_, &selectHas_, &selectAll_, &upsertText_,
-                                 &upsertInt_, &deleteOne_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+    for (Statement* statement :
+         {&selectText_, &selectInt_, &selectHas_, &selectAll_, &selectRow_, &selectChecksum_, &upsertText_,
+          &upsertInt_, &deleteOne_, &deleteAll_, &updateChecksum_, &begin_, &commit_, &rollback_}) {
         statement->reset();
     }
     if (sqlite3_close(db_) != SQLITE_OK) Log("could not close the file cleanly");
@@ -124,13 +276,28 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 std::string SqliteSettingsStore::Setup() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Closing would fold a write-ahead log left by a crash into a file we may yet turn away. The empty
+    // log that reading makes when there was none is removed by closing, which then writes nothing else.
+    std::error_code ignored;
+    if (std::filesystem::exists(path_ + "-wal", ignored)) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     if (sqlite3_db_readonly(db_, "main") == 1) return "it can be read but not written (permission denied)";
-    bool fresh = false;
+    int version = 0;
+    std::uint64_t sum = 0;
     std::string problem = CheckReadable();
     if (problem.empty()) problem = CheckIntact();
-    if (problem.empty()) problem = CheckIdentity(fresh);
-    if (problem.empty()) problem = ConfigureJournal();
-    if (problem.empty() && fresh) problem = CreateSchema();
+    if (problem.empty()) problem = CheckIdentity(version);
+    if (problem.empty() && version > 0) problem = CheckLayout(version);
+    if (problem.empty() && version > 0) problem = CheckValues(version, sum);
+    if (!problem.empty()) return problem;
+
+    // The file is ours and whole: from here on it is written.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    problem = ConfigureJournal();
+    // A store of the previous layout has no checksum yet; it gets one, of the values as they are. That
+    // is an upgrade, not damage: damage done before it cannot be seen, damage done after it can.
+    if (problem.empty() && version < kSchemaVersion) problem = WriteLayout(version, sum);
     if (problem.empty()) problem = PrepareStatements();
     return problem;
 }
@@ -154,18 +321,67 @@ std::string SqliteSettingsStore::CheckIntact() {
     return "";
 }
 
-std::string SqliteSettingsStore::CheckIdentity(bool& fresh) {
-    long long applicationId = 0, version = 0, objects = 0;
+std::string SqliteSettingsStore::CheckIdentity(int& version) {
+    long long applicationId = 0, userVersion = 0, objects = 0;
     for (auto [sql, value] :
-         {std::pair{"PRAGMA application_id", &applicationId}, std::pair{"PRAGMA user_version", &version},
+         {std::pair{"PRAGMA application_id", &applicationId}, std::pair{"PRAGMA user_version", &userVersion},
           std::pair{"SELECT count(*) FROM sqlite_schema", &objects}}) {
         if (int result = ReadNumber(sql, *value); result != SQLITE_OK) return Problem(result);
     }
-    fresh = applicationId == 0 && objects == 0;
-    if (fresh) return "";
+    version = 0;
+    if (applicationId == 0 && objects == 0) return "";
     if (applicationId != kApplicationId) return "it is a database of another program, not Furrow settings";
-    if (version > kSchemaVersion) return "it was written by a newer version of Furrow";
-    if (version < kSchemaVersion) return "its layout is not the one Furrow writes (wrong schema)";
+    if (userVersion > kSchemaVersion) return "it was written by a newer version of Furrow";
+    if (userVersion < 1) return "its layout is not the one Furrow writes (wrong schema)";
+    version = int(userVersion);
+    return "";
+}
+
+std::string SqliteSettingsStore::CheckLayout(int version) {
+    Statement objects = Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name");
+    if (!objects) return Problem(sqlite3_errcode(db_));
+    const std::vector<TableLayout>& expected = Layout(version);
+    size_t found = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        std::string name = ColumnText(objects.get(), 1);
+        bool matches = found < expected.size() && ColumnText(objects.get(), 0) == "table" &&
+                       name == expected[found].name && ColumnText(objects.get(), 2) == name &&
+                       sqlite3_column_type(objects.get(), 3) == SQLITE_TEXT &&
+                       ColumnText(objects.get(), 3) == expected[found].sql;
+        if (!matches)
+            return "its layout is not the one Furrow writes ('" + name + "' is not as Furrow makes it)";
+        ++found;
+    }
+    if (result != SQLITE_DONE) return Problem(result);
+    if (found < expected.size()) {
+        return "its layout is not the one Furrow writes (it has no table '" +
+               std::string(expected[found].name) + "')";
+    }
+    return "";
+}
+
+std::string SqliteSettingsStore::CheckValues(int version, std::uint64_t& sum) {
+    Statement rows = Prepare("SELECT name, textValue, intValue FROM settings");
+    if (!rows) return Problem(sqlite3_errcode(db_));
+    sum = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) sum += RowHash(rows.get());
+    if (result != SQLITE_DONE) return Problem(result);
+    if (version < 2) return "";
+
+    Statement checksum = Prepare("SELECT id, hashSum FROM checksum");
+    if (!checksum) return Problem(sqlite3_errcode(db_));
+    int checksums = 0;
+    bool matches = false;
+    while ((result = sqlite3_step(checksum.get())) == SQLITE_ROW) {
+        ++checksums;
+        matches = sqlite3_column_int64(checksum.get(), 0) == 1 &&
+                  sqlite3_column_type(checksum.get(), 1) == SQLITE_INTEGER &&
+                  std::uint64_t(sqlite3_column_int64(checksum.get(), 1)) == sum;
+    }
+    if (result != SQLITE_DONE) return Problem(result);
+    if (checksums != 1 || !matches) return "it is damaged (the stored values do not match their checksum)";
     return "";
 }
 
@@ -181,16 +397,25 @@ std::string SqliteSettingsStore::ConfigureJournal() {
     return "";
 }
 
-std::string SqliteSettingsStore::CreateSchema() {
-    for (const char* sql :
-         {"BEGIN IMMEDIATE", kCreateTable, kSetApplicationId, kSetSchemaVersion, "COMMIT"}) {
-        if (int result = Run(sql); result != SQLITE_OK) {
-            std::string problem = Problem(result);
-            Run("ROLLBACK");
-            return problem;
-        }
+std::string SqliteSettingsStore::WriteLayout(int fromVersion, std::uint64_t sum) {
+    std::vector<const char*> steps = {"BEGIN IMMEDIATE"};
+    if (fromVersion == 0) steps.insert(steps.end(), {kCreateSettings, kSetApplicationId});
+    steps.insert(steps.end(), {kCreateChecksum, "INSERT INTO checksum (id, hashSum) VALUES (1, 0)"});
+    steps.push_back(kSetSchemaVersion);
+    int result = SQLITE_OK;
+    for (const char* sql : steps) {
+        if ((result = Run(sql)) != SQLITE_OK) break;
     }
-    return "";
+    if (result == SQLITE_OK) {
+        Statement setSum = Prepare("UPDATE checksum SET hashSum = ?1 WHERE id = 1");
+        result = setSum ? sqlite3_bind_int64(setSum.get(), 1, sqlite3_int64(sum)) : sqlite3_errcode(db_);
+        if (result == SQLITE_OK) result = Step(setSum.get());
+    }
+    if (result == SQLITE_OK) result = Run("COMMIT");
+    if (result == SQLITE_OK) return "";
+    std::string problem = Problem(result);
+    if (sqlite3_get_autocommit(db_) == 0) Run("ROLLBACK");
+    return problem;
 }
 
 std::string SqliteSettingsStore::PrepareStatements() {
@@ -199,18 +424,20 @@ std::string SqliteSettingsStore::PrepareStatements() {
         {&selectInt_, "SELECT intValue FROM settings WHERE name = ?1"},
         {&selectHas_, "SELECT 1 FROM settings WHERE name = ?1"},
         {&selectAll_, "SELECT name, textValue, intValue FROM settings ORDER BY name"},
+        {&selectRow_, "SELECT name, textValue, intValue FROM settings WHERE name = ?1"},
+        {&selectChecksum_, "SELECT hashSum FROM checksum WHERE id = 1"},
         {&upsertText_, "INSERT OR REPLACE INTO settings (name, textValue, intValue) VALUES (?1, ?2, NULL)"},
         {&upsertInt_, "INSERT OR REPLACE INTO settings (name, textValue, intValue) VALUES (?1, NULL, ?2)"},
         {&deleteOne_, "DELETE FROM settings WHERE name = ?1"},
         {&deleteAll_, "DELETE FROM settings"},
+        {&updateChecksum_, "UPDATE checksum SET hashSum = ?1 WHERE id = 1"},
         {&begin_, "BEGIN IMMEDIATE"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
     };
     for (auto [statement, sql] : statements) {
         *statement = Prepare(sql, SQLITE_PREPARE_PERSISTENT);
-        if (!*statement)
-            return "its layout is not the one Furrow writes (" + std::string(sqlite3_errmsg(db_)) + ")";
+        if (!*statement) return Problem(sqlite3_errcode(db_));
     }
     return "";
 }
@@ -305,22 +532,27 @@ std::vector<SettingsStore::Entry> SqliteSettingsStore::All() const {
 }
 
 void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) {
-    sqlite3_stmt* statement = upsertText_.get();
-    Write(statement, BindText(statement, 1, key) && BindText(statement, 2, value), "write", key);
+    Change("write", key, [&] {
+        sqlite3_stmt* upsert = upsertText_.get();
+        bool bound = BindText(upsert, 1, key) && BindText(upsert, 2, value);
+        return Replace(key, upsert, bound, RowHash(key, &value, nullptr));
+    });
 }
 
 void SqliteSettingsStore::SetInt(const std::string& key, int value) {
-    sqlite3_stmt* statement = upsertInt_.get();
-    bool bound = BindText(statement, 1, key) && sqlite3_bind_int(statement, 2, value) == SQLITE_OK;
-    Write(statement, bound, "write", key);
+    Change("write", key, [&] {
+        sqlite3_stmt* upsert = upsertInt_.get();
+        bool bound = BindText(upsert, 1, key) && sqlite3_bind_int(upsert, 2, value) == SQLITE_OK;
+        return Replace(key, upsert, bound, RowHash(key, nullptr, &value));
+    });
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
-    Write(deleteOne_.get(), BindText(deleteOne_.get(), 1, key), "delete", key);
+    Change("delete", key, [&] { return Remove(key); });
 }
 
 void SqliteSettingsStore::DeleteAll() {
-    Write(deleteAll_.get(), true, "delete every key", "");
+    Change("delete every key", "", [&] { return RemoveAll(); });
 }
 
 void SqliteSettingsStore::BeginGroup() {
@@ -344,35 +576,85 @@ void SqliteSettingsStore::EndGroup() {
     int result = sqlite3_step(commit_.get());
     if (result != SQLITE_DONE) Log("could not commit a group of writes; none of the group was kept");
     sqlite3_reset(commit_.get());
-    if (result != SQLITE_DONE && sqlite3_get_autocommit(db_) == 0) {
-        sqlite3_step(rollback_.get());
-        sqlite3_reset(rollback_.get());
-    }
+    if (result != SQLITE_DONE) RollBackIfOpen();
 }
 
-void SqliteSettingsStore::Write(sqlite3_stmt* statement, bool bound, const char* action,
-                                const std::string& key) {
+void SqliteSettingsStore::Change(const char* action, const std::string& key,
+                                 const std::function<int()>& apply) {
     // The rest of a failed group is dropped: keeping part of a day's save is worse than keeping none.
-    if (!groupFailed_) {
-        int result = bound ? sqlite3_step(statement) : SQLITE_TOOBIG;
-        if (result != SQLITE_DONE) {
-            std::string what = std::string("could not ") + action + (key.empty() ? "" : " '" + key + "'");
-            if (groupDepth_ > 0) what += "; dropping its whole group of writes";
-            Log(what);
-            if (groupDepth_ > 0) AbandonGroup();
-        }
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (groupFailed_) return;
+    const bool alone = groupDepth_ == 0;
+    int result = alone ? Step(begin_.get()) : SQLITE_OK;
+    if (result == SQLITE_OK) result = apply();
+    if (result == SQLITE_OK && alone) result = Step(commit_.get());
+    if (result == SQLITE_OK) return;
+    std::string what = std::string("could not ") + action + (key.empty() ? "" : " '" + key + "'");
+    if (!alone) what += "; dropping its whole group of writes";
+    Log(what);
+    if (!alone) groupFailed_ = true;
+    RollBackIfOpen();
 }
 
-void SqliteSettingsStore::AbandonGroup() {
-    groupFailed_ = true;
-    // Some failures (disk full, I/O) have already rolled the transaction back; the others have not.
-    if (sqlite3_get_autocommit(db_) == 0) {
-        sqlite3_step(rollback_.get());
-        sqlite3_reset(rollback_.get());
+int SqliteSettingsStore::Replace(const std::string& key, sqlite3_stmt* upsert, bool bound,
+                                 std::uint64_t newRowHash) {
+    std::uint64_t oldRowHash = 0;
+    int result = StoredRowHash(key, oldRowHash);
+    if (result != SQLITE_OK) {
+        Finish(upsert);
+        return result;
     }
+    result = Step(upsert, bound);
+    if (result == SQLITE_OK) result = AddToChecksum(newRowHash - oldRowHash);
+    return result;
+}
+
+int SqliteSettingsStore::Remove(const std::string& key) {
+    std::uint64_t oldRowHash = 0;
+    int result = StoredRowHash(key, oldRowHash);
+    if (result == SQLITE_OK) result = Step(deleteOne_.get(), BindText(deleteOne_.get(), 1, key));
+    if (result == SQLITE_OK) result = AddToChecksum(0 - oldRowHash);
+    return result;
+}
+
+int SqliteSettingsStore::RemoveAll() {
+    int result = Step(deleteAll_.get());
+    if (result == SQLITE_OK) result = SetChecksum(0);
+    return result;
+}
+
+// A missing key has the hash 0, which leaves the sum as it is.
+int SqliteSettingsStore::StoredRowHash(const std::string& key, std::uint64_t& hash) const {
+    hash = 0;
+    sqlite3_stmt* statement = selectRow_.get();
+    int result = BindText(statement, 1, key) ? sqlite3_step(statement) : SQLITE_TOOBIG;
+    if (result == SQLITE_ROW) hash = RowHash(statement);
+    Finish(statement);
+    return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int SqliteSettingsStore::AddToChecksum(std::uint64_t delta) {
+    sqlite3_stmt* statement = selectChecksum_.get();
+    int result = sqlite3_step(statement);
+    std::uint64_t sum = std::uint64_t(sqlite3_column_int64(statement, 0));
+    Finish(statement);
+    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
+    return SetChecksum(sum + delta);
+}
+
+int SqliteSettingsStore::SetChecksum(std::uint64_t sum) {
+    sqlite3_stmt* statement = updateChecksum_.get();
+    return Step(statement, sqlite3_bind_int64(statement, 1, sqlite3_int64(sum)) == SQLITE_OK);
+}
+
+int SqliteSettingsStore::Step(sqlite3_stmt* statement, bool bound) const {
+    int result = bound ? sqlite3_step(statement) : SQLITE_TOOBIG;
+    Finish(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void SqliteSettingsStore::RollBackIfOpen() {
+    // Some failures (disk full, I/O) have already rolled the transaction back; the others have not.
+    if (sqlite3_get_autocommit(db_) == 0) Step(rollback_.get());
 }
 
 bool SqliteSettingsStore::Find(sqlite3_stmt* statement, const std::string& key) const {

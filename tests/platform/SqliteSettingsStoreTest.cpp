@@ -187,6 +187,21 @@ void Replace(const std::string& path, const std::string& bytes) {
     SettingsTestDirectory::WriteBytes(path, bytes);
 }
 
+// Changes one byte inside a stored value, where SQLite keeps no check of its own.
+void ChangeAByteOf(const std::string& path, const std::string& value) {
+    std::string bytes = SettingsTestDirectory::ReadBytes(path);
+    size_t at = bytes.find(value);
+    ASSERT_NE(at, std::string::npos) << "the value is not in the file as it is";
+    bytes[at + value.size() / 2] ^= 0x01;
+    Replace(path, bytes);
+}
+
+// Another tool's change to a save, made in a rollback journal as such tools do, so that the file is
+// left as that tool leaves it: a store that switched it back to write-ahead logging would show.
+void AlterWithAnotherTool(const std::string& path, const std::string& sql) {
+    RunRawSql(path, "PRAGMA journal_mode = DELETE; " + sql);
+}
+
 const DamageCase kDamageCases[] = {
     {"TextFile", [](const std::string& p) { Replace(p, "CurrentDay=4\nWeatherIndex=Winter\n"); },
      "not a settings database"},
@@ -212,13 +227,86 @@ const DamageCase kDamageCases[] = {
                    "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ann', 3);");
      },
      "another program"},
-    {"NewerVersion", [](const std::string& p) { RunRawSql(p, "PRAGMA user_version = 2;"); }, "newer version"},
+    {"NewerVersion", [](const std::string& p) { RunRawSql(p, "PRAGMA user_version = 1000;"); },
+     "newer version"},
     {"SettingsTableMissing", [](const std::string& p) { RunRawSql(p, "DROP TABLE settings;"); }, "layout"},
     {"SettingsTableOfAnotherShape",
      [](const std::string& p) {
          RunRawSql(p, "DROP TABLE settings; CREATE TABLE settings (name TEXT, payload BLOB);");
      },
      "layout"},
+    {"OneByteShort",
+     [](const std::string& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) - 1); },
+     "damaged"},
+    {"AValueChangedInPlace", [](const std::string& p) { ChangeAByteOf(p, std::string(100, 'z')); },
+     "damaged"},
+    {"AnIntegerChangedInPlace",
+     [](const std::string& p) {
+         // The record of CurrentDay = 5 ends in its name and the one byte of the integer.
+         std::string bytes = SettingsTestDirectory::ReadBytes(p);
+         size_t at = bytes.find("CurrentDay\x05");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 10] = '\x04';
+         Replace(p, bytes);
+     },
+     "damaged"},
+    {"TheChecksumChanged",
+     [](const std::string& p) { RunRawSql(p, "UPDATE checksum SET hashSum = hashSum + 1;"); }, "damaged"},
+    {"AValueChangedWithoutTheChecksum",
+     [](const std::string& p) {
+         RunRawSql(p, "UPDATE settings SET intValue = 6 WHERE name = 'CurrentDay';");
+     },
+     "damaged"},
+    {"TheChecksumRowGone", [](const std::string& p) { RunRawSql(p, "DELETE FROM checksum;"); }, "damaged"},
+    {"NoSettingsTableInARollbackJournal",
+     [](const std::string& p) { AlterWithAnotherTool(p, "DROP TABLE settings;"); }, "layout"},
+    {"OtherColumnTypes",
+     [](const std::string& p) {
+         AlterWithAnotherTool(p,
+                              "DROP TABLE settings; CREATE TABLE settings (name TEXT PRIMARY KEY NOT NULL,"
+                              " textValue BLOB, intValue TEXT) WITHOUT ROWID;");
+     },
+     "layout"},
+    {"NoConstraints",
+     [](const std::string& p) {
+         AlterWithAnotherTool(p,
+                              "DROP TABLE settings; CREATE TABLE settings (name TEXT PRIMARY KEY NOT NULL,"
+                              " textValue TEXT, intValue INTEGER) WITHOUT ROWID;");
+     },
+     "layout"},
+    {"NoChecksumTable", [](const std::string& p) { AlterWithAnotherTool(p, "DROP TABLE checksum;"); },
+     "layout"},
+    {"AnotherChecksumTable",
+     [](const std::string& p) {
+         AlterWithAnotherTool(p,
+                              "DROP TABLE checksum; CREATE TABLE checksum (id INTEGER PRIMARY KEY, hashSum);"
+                              "INSERT INTO checksum VALUES (1, 0);");
+     },
+     "layout"},
+    {"AnExtraIndex",
+     [](const std::string& p) { AlterWithAnotherTool(p, "CREATE INDEX byText ON settings (textValue);"); },
+     "layout"},
+    {"AnExtraTrigger",
+     [](const std::string& p) {
+         AlterWithAnotherTool(
+             p, "CREATE TRIGGER keep BEFORE DELETE ON settings BEGIN SELECT RAISE(IGNORE); END;");
+     },
+     "layout"},
+    {"PreviousVersionWithoutTheTable",
+     [](const std::string& p) {
+         AlterWithAnotherTool(p, "DROP TABLE checksum; DROP TABLE settings; PRAGMA user_version = 1;");
+     },
+     "layout"},
+    {"PreviousVersionWithOtherColumnTypes",
+     [](const std::string& p) {
+         AlterWithAnotherTool(
+             p,
+             "DROP TABLE checksum; DROP TABLE settings; PRAGMA user_version = 1;"
+             "CREATE TABLE settings (name TEXT PRIMARY KEY, textValue BLOB, intValue TEXT);");
+     },
+     "layout"},
+    {"PreviousVersionWithAChecksumTable",
+     [](const std::string& p) { AlterWithAnotherTool(p, "PRAGMA user_version = 1;"); }, "layout"},
 };
 
 class DamagedSettingsFileTest : public SqliteSettingsStoreTest,
