@@ -349,8 +349,9 @@ std::string SqliteSettingsStore::CheckLayout(int version) {
                        name == expected[found].name && ColumnText(objects.get(), 2) == name &&
                        sqlite3_column_type(objects.get(), 3) == SQLITE_TEXT &&
                        ColumnText(objects.get(), 3) == expected[found].sql;
-        if (!matches)
+        if (!matches) {
             return "its layout is not the one Furrow writes ('" + name + "' is not as Furrow makes it)";
+        }
         ++found;
     }
     if (result != SQLITE_DONE) return Problem(result);
@@ -400,16 +401,15 @@ std::string SqliteSettingsStore::ConfigureJournal() {
 std::string SqliteSettingsStore::WriteLayout(int fromVersion, std::uint64_t sum) {
     std::vector<const char*> steps = {"BEGIN IMMEDIATE"};
     if (fromVersion == 0) steps.insert(steps.end(), {kCreateSettings, kSetApplicationId});
-    steps.insert(steps.end(), {kCreateChecksum, "INSERT INTO checksum (id, hashSum) VALUES (1, 0)"});
-    steps.push_back(kSetSchemaVersion);
+    steps.insert(steps.end(), {kCreateChecksum, kSetSchemaVersion});
     int result = SQLITE_OK;
     for (const char* sql : steps) {
         if ((result = Run(sql)) != SQLITE_OK) break;
     }
     if (result == SQLITE_OK) {
-        Statement setSum = Prepare("UPDATE checksum SET hashSum = ?1 WHERE id = 1");
-        result = setSum ? sqlite3_bind_int64(setSum.get(), 1, sqlite3_int64(sum)) : sqlite3_errcode(db_);
-        if (result == SQLITE_OK) result = Step(setSum.get());
+        Statement insert = Prepare("INSERT INTO checksum (id, hashSum) VALUES (1, ?1)");
+        result = insert ? sqlite3_bind_int64(insert.get(), 1, sqlite3_int64(sum)) : sqlite3_errcode(db_);
+        if (result == SQLITE_OK) result = Step(insert.get());
     }
     if (result == SQLITE_OK) result = Run("COMMIT");
     if (result == SQLITE_OK) return "";

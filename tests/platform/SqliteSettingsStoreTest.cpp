@@ -338,6 +338,112 @@ TEST_F(SqliteSettingsStoreTest, AnEmptyFileBecomesANewStore) {
     EXPECT_TRUE(store->All().empty());
 }
 
+// A save as the build before the checksum wrote it: the same settings table, layout version 1.
+const std::string kPreviousLayout =
+    "PRAGMA application_id = 1182102130; PRAGMA user_version = 1; PRAGMA journal_mode = WAL;"
+    "CREATE TABLE settings ("
+    " name TEXT PRIMARY KEY NOT NULL,"
+    " textValue TEXT CHECK (textValue IS NULL OR typeof(textValue) = 'text'),"
+    " intValue INTEGER CHECK (intValue IS NULL OR (typeof(intValue) = 'integer'"
+    "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
+    " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
+    ") WITHOUT ROWID;";
+
+TEST_F(SqliteSettingsStoreTest, ASaveOfThePreviousLayoutOpensAndIsGuardedFromThenOn) {
+    RunRawSql(path, kPreviousLayout +
+                        "INSERT INTO settings VALUES ('FarmName', 'Sunny Meadow Farm', NULL),"
+                        " ('PlayerTotalGold', NULL, 500);");
+    {
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->All(),
+                  (std::vector<SettingsStore::Entry>{{"FarmName", false, "Sunny Meadow Farm", 0},
+                                                     {"PlayerTotalGold", true, "", 500}}));
+        store->SetInt("PlayerTotalGold", 480);
+    }
+    EXPECT_EQ(OpenOrFail(path)->GetInt("PlayerTotalGold"), 480) << "the checksum made at the upgrade is kept";
+
+    ChangeAByteOf(path, "Sunny Meadow Farm");
+    std::string error;
+    EXPECT_EQ(SqliteSettingsStore::Open(path, error), nullptr);
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+}
+
+TEST_F(SqliteSettingsStoreTest, ADamagedSaveKeepsTheLogOfTheRunThatCrashed) {
+    {
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        store->SetString("Aardvark", "Sunny Meadow Farm");  // sorts first: its page is not in the log below
+    }
+    WriteSave(300);
+    pid_t child = fork();
+    if (child == 0) {
+        std::string error;
+        auto store = SqliteSettingsStore::Open(path, error);
+        if (!store) _exit(2);
+        store->SetString("Later", "only in the log");
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended with status " << status;
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    ChangeAByteOf(path, "Sunny Meadow Farm");
+    const std::string file = SettingsTestDirectory::ReadBytes(path);
+    const std::string log = SettingsTestDirectory::ReadBytes(path + "-wal");
+
+    std::string error;
+    EXPECT_EQ(SqliteSettingsStore::Open(path, error), nullptr);
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    EXPECT_EQ(SettingsTestDirectory::ReadBytes(path), file) << "the log was folded into the file";
+    EXPECT_EQ(SettingsTestDirectory::ReadBytes(path + "-wal"), log);
+}
+
+// Whatever was there before a new store is made, and so what must be there after making it failed.
+struct NewStoreCase {
+    const char* name;
+    bool emptyFileThere;
+};
+void PrintTo(const NewStoreCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class NewStoreOnAFullDiskTest : public SqliteSettingsStoreTest,
+                                public ::testing::WithParamInterface<NewStoreCase> {};
+
+TEST_P(NewStoreOnAFullDiskTest, LeavesNothingOfItsOwn) {
+    if (GetParam().emptyFileThere) SettingsTestDirectory::WriteBytes(path, "");
+    const auto filesBefore = FilesIn(directory.Path());
+
+    // A file-size limit below one page stands in for a full disk (and holds for root too).
+    std::string error = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 2048;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string problem;
+        auto store = SqliteSettingsStore::Open(path, problem);
+        return store ? std::string("opened") : problem;
+    });
+
+    // SQLite calls a write cut short by the limit an I/O error, and a write into a full disk "full".
+    EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find("disk I/O error"), std::string::npos) << error;
+    EXPECT_EQ(FilesIn(directory.Path()), filesBefore);
+    if (GetParam().emptyFileThere) {
+        EXPECT_EQ(SettingsTestDirectory::ReadBytes(path), "");
+    }
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr) << "once there is room the store is made";
+    EXPECT_TRUE(store->All().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewStoreOnAFullDiskTest,
+                         ::testing::Values(NewStoreCase{"NoFileYet", false},
+                                           NewStoreCase{"AnEmptyFile", true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(SqliteSettingsStoreTest, AStoreOpenInAnotherProcessIsReportedAsLocked) {
     WriteSave(5);
     int toChild[2], fromChild[2];
