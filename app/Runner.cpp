@@ -1,13 +1,15 @@
 #include "Runner.hpp"
 
+#include <climits>
 #include <cstdio>
-#include <filesystem>
 
 #include "content/GameContent.hpp"
 #include "platform/DataDirectory.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SettingsGroup.hpp"
 #include "platform/SqliteSettingsStore.hpp"
 #include "platform/StateDump.hpp"
+#include "platform/TextFile.hpp"
 
 namespace furrow {
 
@@ -16,6 +18,26 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "furrow: %s\n", message.c_str());
+}
+
+bool FitsInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= uint64_t(INT_MAX);
+    return j.is_number_integer() && j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
+}
+
+// A --settings file: an object of strings and whole numbers, as a dump's "settings"; false with the
+// problem, naming the file and the key.
+bool ReadSettings(const std::string& path, nlohmann::json& settings, std::string& error) {
+    if (!TextFile::ReadJson(path, settings, error, "the settings")) return false;
+    if (!settings.is_object())
+        return error = path + ": expected an object of keys and values, as a dump's \"settings\"", false;
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (!it->is_string() && !FitsInt(*it))
+            return error =
+                       path + ": \"" + it.key() + "\" must be a string or a whole number that fits 32 bits",
+                   false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -43,6 +65,11 @@ int Runner::SetUp() {
         return kBadInput;
     }
     script_ = std::make_unique<ScriptPlayer>(std::move(script));
+    nlohmann::json settings = nlohmann::json::object();
+    if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings, error)) {
+        Complain(error);
+        return kBadInput;
+    }
 
     std::vector<std::string> problems;
     if (!GameContent::LoadAssets(assets_, problems)) {
@@ -57,6 +84,7 @@ int Runner::SetUp() {
         Complain("the saved game was left as it is; no game was started");
         return kCannotStart;
     }
+    WriteSettings(settings);
 
     engine_ = std::make_unique<Engine>(*settings_, assets_, options_.seed);
     engine_->input.touchSupported = options_.touch;
@@ -72,7 +100,32 @@ int Runner::SetUp() {
         for (const std::string& p : sceneProblems) Complain(first + ": " + p);
         return kBadInput;
     }
+    return ApplySets();
+}
+
+void Runner::WriteSettings(const nlohmann::json& settings) {
+    SettingsGroup group(*settings_);
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (it->is_string())
+            settings_->SetString(it.key(), it->get<std::string>());
+        else
+            settings_->SetInt(it.key(), it->get<int>());
+    }
+}
+
+int Runner::ApplySets() {
+    std::string error;
+    for (const FieldAssignment& set : options_.sets) {
+        if (!set.Apply(*engine_->activeScene(), assets_, error)) {
+            Complain("--set '" + set.text() + "': " + error);
+            return kBadInput;
+        }
+    }
     return kOk;
+}
+
+bool Runner::Stopped() const {
+    return engine_->scenes.quitRequested() || !script_->problems().empty();
 }
 
 void Runner::Step() {
@@ -84,18 +137,19 @@ void Runner::Step() {
 }
 
 int Runner::RunHeadless() {
-    for (long i = 0; i < options_.frames && !engine_->scenes.quitRequested(); ++i) Step();
+    for (long i = 0; i < options_.frames && !Stopped(); ++i) Step();
     return kOk;
 }
 
 int Runner::Finish() {
     for (const std::string& p : script_->problems()) Complain(p);
+    // The final dump is written even after a failed script command: it shows where the run stopped.
     std::string error;
     if (!options_.dumpFile.empty() && !StateDump::Write(*engine_, options_.dumpFile, error)) {
         Complain(error);
         return kCannotStart;
     }
-    return kOk;
+    return script_->problems().empty() ? kOk : kBadInput;
 }
 
 }  // namespace furrow

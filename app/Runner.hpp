@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "RunnerOptions.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Engine.hpp"
@@ -13,17 +15,25 @@ namespace furrow {
 
 class Runner {
 public:
-    // Exit statuses: 0 done, 1 the game could not start, 2 bad command line, script or data.
+    // Exit statuses: 0 done; 1 the game could not start or the final dump could not be written;
+    // 2 bad command line, script, settings file or data, including a --set or script command that
+    // cannot be carried out (the run stops after the frame where a script command failed).
     static constexpr int kOk = 0, kCannotStart = 1, kBadInput = 2;
 
     int Main(const std::vector<std::string>& args);
 
 private:
     int SetUp();
+    // Writes --settings into the store as one group, as a day's save would.
+    void WriteSettings(const nlohmann::json& settings);
+    // Applies every --set to the first scene, before its first frame.
+    int ApplySets();
     int RunHeadless();
     int RunInWindow();
     // One simulated frame with the script's input around it.
     void Step();
+    // The game quit or a script command failed.
+    bool Stopped() const;
     int Finish();
 
     RunnerOptions options_;

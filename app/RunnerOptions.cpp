@@ -24,6 +24,11 @@ const char* RunnerOptions::Usage() {
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --touch             run as a touch-screen phone\n"
            "  --scene NAME        start in this scene instead of the first one\n"
+           "  --set 'PATH:Component.field=VALUE'\n"
+           "                      set a field before the first frame (repeatable); VALUE is JSON as in\n"
+           "                      dumps; PATH:position=[x, y, z] and PATH:active=false set the object's own\n"
+           "  --settings FILE     write these stored settings ({\"key\": \"value\" or 12}) before the game\n"
+           "                      starts, as a saved day would have\n"
            "  --help              show this text\n";
 }
 
@@ -34,6 +39,11 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
         auto value = [&](std::string& target) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";
+                return false;
+            }
+            // An empty value would quietly mean the default (the real save, no dump, the first scene).
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             target = args[++i];
@@ -63,6 +73,13 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
             if (!value(out.screenshotFile)) return false;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
+        } else if (a == "--settings") {
+            if (!value(out.settingsFile)) return false;
+        } else if (a == "--set") {
+            if (!value(v)) return false;
+            FieldAssignment set;
+            if (!FieldAssignment::Parse(v, set, error)) return error = "--set '" + v + "': " + error, false;
+            out.sets.push_back(std::move(set));
         } else {
             error = "unknown option \"" + a + "\"";
             return false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FieldAssignment.hpp"
+
 namespace furrow {
 
 struct RunnerOptions {
@@ -17,8 +19,10 @@ struct RunnerOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string scene;  // the first scene, by name
+    std::string settingsFile;
+    std::vector<FieldAssignment> sets;  // in the order given
 
-    // Parses argv; false with a message naming the bad flag.
+    // Parses argv; false with a message naming the bad flag. A flag's value may not be empty.
     static bool Parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
     static const char* Usage();
 };

@@ -30,7 +30,7 @@ int Runner::RunInWindow() {
     auto last = Clock::now();
     double owed = 0;
     const bool limited = options_.frames >= 0;
-    while (!engine_->scenes.quitRequested()) {
+    while (!Stopped()) {
         if (limited && long(engine_->time.frameCount) >= options_.frames) break;
         if (options_.headless) {
             Step();  // off-screen, only the frame that is saved gets drawn
@@ -42,7 +42,7 @@ int Runner::RunInWindow() {
         last = now;
         for (; owed >= kStep; owed -= kStep) {
             Step();
-            if (limited && long(engine_->time.frameCount) >= options_.frames) break;
+            if (Stopped() || (limited && long(engine_->time.frameCount) >= options_.frames)) break;
         }
         window->Draw(*engine_);
         // Without vsync the loop would spin; rest until the next step is due.

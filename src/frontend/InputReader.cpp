@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <climits>
 
 namespace furrow {
 
@@ -27,16 +27,18 @@ void InputReader::End(Touch& t, Vector2 position) {
     t.phase = TouchPhase::Ended;
 }
 
+int InputReader::NewId(const InputState& input) {
+    // Counting up finds a free id without a search, however many fingers come down at once: an id
+    // stays taken while its touch is listed, ended in this frame or waiting to end. The count starts
+    // again when no touch is listed, and wraps long after the touches holding the first ids have gone.
+    if (input.touches.empty() || nextId_ == INT_MAX) nextId_ = 0;
+    return nextId_++;
+}
+
 void InputReader::FingerDown(int64_t finger, Vector2 position, InputState& input) {
     // A finger pressed again before its release was seen: the old touch ends first.
     if (Touch* old = Find(finger, input)) End(*old, old->position);
-    int id = 0;
-    // Ids stay taken while their touch is listed, ended in this frame or waiting to end.
-    auto used = [&](int candidate) {
-        return std::any_of(input.touches.begin(), input.touches.end(),
-                           [&](const Touch& t) { return t.fingerId == candidate; });
-    };
-    while (used(id)) ++id;
+    const int id = NewId(input);
     fingerIds_[finger] = id;
     input.touches.push_back({id, position, TouchPhase::Began});
 }

@@ -32,6 +32,8 @@ private:
         Vector2 position;
     };
     Touch* Find(int64_t finger, InputState& input);
+    // An id no listed touch has, in constant time.
+    int NewId(const InputState& input);
     static Touch* FindById(int id, InputState& input);
     // Ends the touch, or leaves it for the next frame when it began in this one.
     void End(Touch& t, Vector2 position);
@@ -39,6 +41,7 @@ private:
     bool touch_;
     std::map<int64_t, int> fingerIds_;  // SDL's finger → our small finger id
     std::vector<PendingEnd> pendingEnds_;
+    int nextId_ = 0;
 };
 
 }  // namespace furrow

@@ -12,6 +12,25 @@ namespace furrow {
 
 namespace {
 
+// Cuts a comment off: '#' at the start or after a space or tab; elsewhere it belongs to a word.
+void StripComment(std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            line.erase(i);
+            return;
+        }
+}
+
+// The line after its first `count` words, without the spaces around it.
+std::string Rest(const std::string& line, size_t count) {
+    constexpr const char* kSpace = " \t\r";
+    size_t at = line.find_first_not_of(kSpace);
+    for (size_t i = 0; i < count && at != std::string::npos; ++i)
+        at = line.find_first_not_of(kSpace, line.find_first_of(kSpace, at));
+    if (at == std::string::npos) return {};
+    return line.substr(at, line.find_last_not_of(kSpace) + 1 - at);
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -47,13 +66,15 @@ const std::map<std::string, Shape>& Commands() {
         {"key", {K::KeyBack, "key back"}},
         {"wheel", {K::Wheel, "wheel N"}},
         {"press", {K::Press, "press PATH"}},
+        {"set", {K::Set, "set PATH:Component.field=VALUE"}},
         {"dump", {K::Dump, "dump FILE"}},
     };
     return commands;
 }
 
-// Reads the arguments of one command; an empty result means success, otherwise the problem.
-std::string ReadArguments(const std::vector<std::string>& w, ScriptCommand& c) {
+// Reads the arguments of one command from its words (and, for set, the rest of the line); an empty
+// result means success, otherwise the problem.
+std::string ReadArguments(const std::vector<std::string>& w, const std::string& line, ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     const size_t args = w.size() - 2;
     switch (c.kind) {
@@ -65,8 +86,10 @@ std::string ReadArguments(const std::vector<std::string>& w, ScriptCommand& c) {
         case K::TouchBegin:
         case K::TouchMove:
         case K::TouchEnd:
-            if (args != 3 || !ToInt(w[2], c.id) || !ToFloat(w[3], c.point.x) || !ToFloat(w[4], c.point.y))
-                return "expected a touch id and two numbers";
+            if (args != 3 || !ToInt(w[2], c.id) || c.id < 0 || c.id >= ScriptCommand::kTouchIds ||
+                !ToFloat(w[3], c.point.x) || !ToFloat(w[4], c.point.y))
+                return "expected a touch id from 0 to " + std::to_string(ScriptCommand::kTouchIds - 1) +
+                       " and two numbers";
             return {};
         case K::KeyBack:
             if (args != 1 || w[2] != "back") return "the only key is \"back\"";
@@ -79,6 +102,12 @@ std::string ReadArguments(const std::vector<std::string>& w, ScriptCommand& c) {
             if (args != 1) return "expected one argument";
             c.text = w[2];
             return {};
+        case K::Set: {
+            std::string problem;
+            if (args == 0) return "expected an assignment";
+            if (!FieldAssignment::Parse(Rest(line, 2), c.assignment, problem)) return problem;
+            return {};
+        }
     }
     return "unknown command";
 }
@@ -90,7 +119,7 @@ bool Script::Parse(const std::string& text, const std::string& fileName, Script&
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        StripComment(line);
         const std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         const std::string where = fileName + ":" + std::to_string(number) + ": ";
@@ -110,7 +139,7 @@ bool Script::Parse(const std::string& text, const std::string& fileName, Script&
             return false;
         }
         c.kind = it->second.kind;
-        if (const std::string problem = ReadArguments(w, c); !problem.empty()) {
+        if (const std::string problem = ReadArguments(w, line, c); !problem.empty()) {
             error = where + problem + " (usage: FRAME " + it->second.usage + ")";
             return false;
         }

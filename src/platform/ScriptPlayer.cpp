@@ -1,6 +1,7 @@
 #include "platform/ScriptPlayer.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/Button.hpp"
 #include "platform/Camera.hpp"
@@ -11,9 +12,6 @@
 namespace furrow {
 
 namespace {
-// Taps made by the script use finger ids from here up, out of the way of scripted touches.
-constexpr int kTapFinger = 1000;
-
 Touch* FindTouch(InputState& input, int id) {
     auto it = std::find_if(input.touches.begin(), input.touches.end(),
                            [id](const Touch& t) { return t.fingerId == id; });
@@ -43,18 +41,25 @@ void ScriptPlayer::ReleaseTaps(Engine& engine) {
         input.primaryHeld = false;
         releaseMouse_ = false;
     }
-    for (int id : releaseTouches_)
-        if (Touch* t = FindTouch(input, id)) t->phase = TouchPhase::Ended;
+    if (releaseTouches_.empty()) return;
+    for (Touch& t : input.touches)
+        if (releaseTouches_.count(t.fingerId)) t.phase = TouchPhase::Ended;
     releaseTouches_.clear();
+}
+
+int ScriptPlayer::NewTapFinger(const InputState& input) {
+    // Counting up finds a free id without a search, however many taps a frame holds. The count starts
+    // again when no finger is down, and wraps long after the taps holding the first ids have ended.
+    if (input.touches.empty() || nextTapFinger_ == INT_MAX) nextTapFinger_ = ScriptCommand::kTouchIds;
+    return nextTapFinger_++;
 }
 
 void ScriptPlayer::Tap(Engine& engine, Vector2 screen) {
     InputState& input = engine.input;
     if (input.touchSupported) {
-        int id = kTapFinger;
-        while (FindTouch(input, id)) ++id;
+        const int id = NewTapFinger(input);
         input.touches.push_back({id, screen, TouchPhase::Began});
-        releaseTouches_.push_back(id);
+        releaseTouches_.insert(id);
         return;
     }
     input.pointerPosition = screen;
@@ -107,6 +112,14 @@ void ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c) {
                 problems_.push_back(where + "no button at " + c.text);
             else if (!button->Click())
                 problems_.push_back(where + "the button at " + c.text + " does not take taps now");
+            break;
+        }
+        case K::Set: {
+            std::string error;
+            if (!engine.activeScene())
+                problems_.push_back(where + "no scene to set " + c.assignment.text() + " in");
+            else if (!c.assignment.Apply(*engine.activeScene(), engine.assets(), error))
+                problems_.push_back(where + "set " + c.assignment.text() + ": " + error);
             break;
         }
         case K::Dump:

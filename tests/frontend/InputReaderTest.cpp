@@ -1,6 +1,9 @@
 // Fingers turned into touches with phases, as the game reads them frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "frontend/InputReader.hpp"
 
 namespace furrow {
@@ -44,7 +47,7 @@ TEST(InputReaderTest, QuickTapShowsBothPhases) {
     EXPECT_EQ(input.touches[0].position, (Vector2{3, 3}));
 }
 
-TEST(InputReaderTest, TwoFingersGetTheirOwnIdsAndIdsAreReused) {
+TEST(InputReaderTest, TwoFingersGetTheirOwnIdsAndIdsStartAgainWhenNoFingerIsDown) {
     InputReader reader(true);
     InputState input;
     reader.FingerDown(100, {0, 0}, input);
@@ -57,7 +60,38 @@ TEST(InputReaderTest, TwoFingersGetTheirOwnIdsAndIdsAreReused) {
     input.NextFrame();
     reader.FingerDown(300, {9, 9}, input);
     ASSERT_EQ(input.touchCount(), 2);
-    EXPECT_EQ(input.touches[1].fingerId, 0) << "the lifted finger's id is free again";
+    EXPECT_NE(input.touches[1].fingerId, input.touches[0].fingerId) << "a new finger beside a held one";
+    input.NextFrame();
+    reader.FingerUp(200, {5, 5}, input);
+    reader.FingerUp(300, {9, 9}, input);
+    input.NextFrame();
+    reader.FingerDown(400, {1, 1}, input);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches[0].fingerId, 0) << "the first finger of a new gesture is 0 again";
+}
+
+TEST(InputReaderTest, ThousandsOfFingersInOneFrameEachGetAnIdOfTheirOwn) {
+    InputReader reader(true);
+    InputState input;
+    constexpr int kFingers = 3000;
+    reader.BeginEvents(input);
+    for (int f = 0; f < kFingers; ++f) {
+        reader.FingerDown(f, {float(f), 0}, input);
+        reader.FingerUp(f, {float(f), 1}, input);  // a quick tap: its id stays taken until it has ended
+    }
+    ASSERT_EQ(input.touchCount(), kFingers);
+    std::set<int> ids;
+    for (const Touch& t : input.touches) ids.insert(t.fingerId);
+    EXPECT_EQ(ids.size(), size_t(kFingers));
+    input.NextFrame();
+    reader.BeginEvents(input);
+    EXPECT_TRUE(std::all_of(input.touches.begin(), input.touches.end(), [](const Touch& t) {
+        return t.phase == TouchPhase::Ended;
+    })) << "every tap ends on the next frame";
+    EXPECT_EQ(input.touchCount(), kFingers);
+    EXPECT_EQ(input.touches.back().position, (Vector2{float(kFingers - 1), 1}));
+    input.NextFrame();
+    EXPECT_EQ(input.touchCount(), 0);
 }
 
 TEST(InputReaderTest, UnknownFingerIsIgnored) {

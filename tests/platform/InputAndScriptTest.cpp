@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "EngineFixture.hpp"
 #include "platform/Button.hpp"
@@ -61,12 +63,46 @@ TEST(ScriptTest, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"-1 tap 1 2", "walk.txt:1: expected a frame number first"},
         {"4", "walk.txt:1: expected a command"},
         {"4 press", "walk.txt:1: expected one argument"},
+        {"1 touch-begin 1000 1 2", "walk.txt:1: expected a touch id from 0 to 999"},
+        {"1 touch-end -1 1 2", "walk.txt:1: expected a touch id from 0 to 999"},
+        {"2 set", "walk.txt:1: expected an assignment"},
+        {"2 set Canvas/Yes", "walk.txt:1: expected PATH:Component.field=VALUE"},
+        {"2 set Canvas/Yes:Label.text=hello", "walk.txt:1: the value hello is not JSON"},
+        {"2 set Canvas/Yes:Label.text=\"a #b\"", "walk.txt:1: the value \"a is not JSON"},
     };
     for (const auto& c : cases) {
         Script script;
         std::string error;
         EXPECT_FALSE(Script::Parse(c.text, "walk.txt", script, error)) << c.text;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave: " << error;
+    }
+}
+
+TEST(ScriptTest, AHashStartsACommentOnlyAtTheStartOfALineOrAfterASpace) {
+    const struct {
+        const char* line;
+        const char* argument;  // of the one command, or null for none
+    } cases[] = {
+        {"# a note", nullptr},
+        {"   # an indented note", nullptr},
+        {"1 press Inventory/Slot#2", "Inventory/Slot#2"},
+        {"1 press Inventory/Slot#2 # the second slot", "Inventory/Slot#2"},
+        {"1 dump out#1.json\t# after a tab", "out#1.json"},
+        {"1 set Shed/Crate:Crate.buddy=\"#Seed/Sprout\"", "Shed/Crate:Crate.buddy=\"#Seed/Sprout\""},
+        {"1   set  Sign:Label.text=\"a b\"   # spaces inside the value stay", "Sign:Label.text=\"a b\""},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        ASSERT_TRUE(Script::Parse(c.line, "s", script, error)) << c.line << ": " << error;
+        if (!c.argument) {
+            EXPECT_TRUE(script.commands.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(script.commands.size(), 1u) << c.line;
+        const ScriptCommand& command = script.commands[0];
+        const bool isSet = command.kind == ScriptCommand::Kind::Set;
+        EXPECT_EQ(isSet ? command.assignment.text() : command.text, c.argument) << c.line;
     }
 }
 
@@ -153,6 +189,56 @@ TEST_F(UITest, ScriptTapsReleaseOnTheNextFrameAndPressClicksByPath) {
     EXPECT_EQ(counter().clicks, 2);
     ASSERT_EQ(player.problems().size(), 1u);
     EXPECT_NE(player.problems()[0].find("no button at Canvas/No"), std::string::npos);
+}
+
+TEST_F(UITest, ASetTakesEffectBeforeItsFrameAndAFailedOneIsAProblem) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::Parse("0 set Canvas/Yes:Button.interactable=false\n1 tap 640 360\n"
+                      "3 set Canvas/Yes:Button.interactable=true\n3 tap 640 360\n"
+                      "5 set Canvas/No:Button.interactable=true\n",
+                      "s", script, error))
+        << error;
+    ScriptPlayer player(std::move(script));
+    for (uint64_t f = 0; f < 6; ++f) {
+        player.BeforeFrame(engine, f);
+        engine.Frame(1.0f / 60);
+        player.AfterFrame(engine, f);
+        engine.input.NextFrame();
+    }
+    EXPECT_EQ(counter().clicks, 1) << "only the tap after the button was made interactable again";
+    ASSERT_EQ(player.problems().size(), 1u);
+    EXPECT_EQ(player.problems()[0],
+              "script line 5: set Canvas/No:Button.interactable=true: no object at \"Canvas/No\"");
+}
+
+TEST_F(UITest, ThousandsOfTouchTapsInOneFrameEachGetAFingerOfTheirOwn) {
+    engine.input.touchSupported = true;
+    engine.input.deviceType = DeviceType::Handheld;
+    constexpr int kTaps = 3000;
+    std::string text = "0 touch-begin 7 10 10\n";
+    for (int i = 0; i < kTaps; ++i) text += "0 tap " + std::to_string(i % 1280) + " 700\n";
+    Script script;
+    std::string error;
+    ASSERT_TRUE(Script::Parse(text, "s", script, error)) << error;
+    ScriptPlayer player(std::move(script));
+    player.BeforeFrame(engine, 0);
+    ASSERT_EQ(engine.input.touchCount(), kTaps + 1);
+    std::set<int> ids;
+    for (const Touch& t : engine.input.touches) ids.insert(t.fingerId);
+    EXPECT_EQ(ids.size(), size_t(kTaps + 1)) << "no two touches share a finger id";
+    engine.Frame(1.0f / 60);
+    player.AfterFrame(engine, 0);
+    engine.input.NextFrame();
+    player.BeforeFrame(engine, 1);
+    const auto ended = std::count_if(engine.input.touches.begin(), engine.input.touches.end(),
+                                     [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    EXPECT_EQ(ended, kTaps) << "every tap is released on the next frame";
+    EXPECT_EQ(engine.input.touches[0].phase, TouchPhase::Stationary) << "the scripted finger stays down";
+    engine.Frame(1.0f / 60);
+    engine.input.NextFrame();
+    EXPECT_EQ(engine.input.touchCount(), 1);
 }
 
 TEST_F(UITest, TouchTapsBeginThenEnd) {

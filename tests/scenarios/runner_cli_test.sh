@@ -41,6 +41,56 @@ printf '2 dump %s\n' "$work/early.json" > "$work/dumps.txt"
 expect 0 "" -- --headless --frames 5 --data-dir "$work/d3" --script "$work/dumps.txt"
 grep -q '"frame": 3' "$work/early.json" 2>/dev/null || fail "the script's dump after frame 2 is missing or wrong"
 
+# An empty value would quietly mean the default: the real save, no script, no dump, the first scene.
+for flag in --data-dir --script --dump --scene --screenshot --settings --set; do
+  expect 2 "$flag needs a value, not an empty one" -- --headless "$flag" ""
+done
+
+# --set: a field, the object's position and active flag, after the scene is built and before frame 0.
+expect 0 "" -- --headless --frames 2 --data-dir "$work/d5" --dump "$work/set.json" \
+  --set 'Player:PlayerScript.playerCurrentEnergy=7' --set 'Player:position=[3.5, -2, 0]' \
+  --set 'Player:active=false'
+python3 - "$work/set.json" <<'PY' || fail "the --set values are not in the dump"
+import json, sys
+player = next(o for o in json.load(open(sys.argv[1]))["objects"] if o["path"] == "Player")
+assert player["components"]["PlayerScript"]["playerCurrentEnergy"] == 7, player
+assert player["position"] == [3.5, -2, 0] and player["active"] is False, player
+PY
+expect 2 "--set 'Nobody:PlayerScript.playerCurrentEnergy=7': no object at \"Nobody\"" -- \
+  --headless --data-dir "$work/d5" --set 'Nobody:PlayerScript.playerCurrentEnergy=7'
+expect 2 "\"Player\" has no component Plough" -- --headless --data-dir "$work/d5" --set 'Player:Plough.depth=1'
+expect 2 "PlayerScript: unknown field \"energy\"" -- --headless --data-dir "$work/d5" --set 'Player:PlayerScript.energy=1'
+expect 2 "field \"playerCurrentEnergy\": expected a number" -- \
+  --headless --data-dir "$work/d5" --set 'Player:PlayerScript.playerCurrentEnergy="full"'
+expect 2 "the value full is not JSON" -- --headless --set 'Player:PlayerScript.playerCurrentEnergy=full'
+
+# --settings: keys stored before the first scene loads, as a saved day leaves them.
+printf '{"day": 12, "farmName": "Hillside"}\n' > "$work/settings.json"
+expect 0 "" -- --headless --data-dir "$work/d6" --settings "$work/settings.json" --dump "$work/settings-dump.json"
+grep -q '"day": 12' "$work/settings-dump.json" 2>/dev/null || fail "--settings did not store \"day\""
+grep -q '"farmName": "Hillside"' "$work/settings-dump.json" 2>/dev/null || fail "--settings did not store \"farmName\""
+printf '{"day": 12, "rain": true}\n' > "$work/bad-settings.json"
+expect 2 "bad-settings.json: \"rain\" must be a string or a whole number" -- \
+  --headless --data-dir "$work/d7" --settings "$work/bad-settings.json" --dump "$work/none.json"
+[ ! -e "$work/none.json" ] || fail "a bad settings file still started the game"
+printf '[1, 2]\n' > "$work/list-settings.json"
+expect 2 "list-settings.json: expected an object" -- --headless --data-dir "$work/d7" --settings "$work/list-settings.json"
+expect 2 "missing.json: cannot read the settings" -- --headless --data-dir "$work/d7" --settings "$work/missing.json"
+
+# Script commands that cannot be carried out stop the run after their frame with status 2.
+printf '1 set Player:PlayerScript.playerCurrentEnergy=3\n2 dump %s\n' "$work/script-set.json" > "$work/set.txt"
+expect 0 "" -- --headless --frames 3 --data-dir "$work/d8" --script "$work/set.txt"
+grep -q '"playerCurrentEnergy": 3' "$work/script-set.json" 2>/dev/null || fail "the script's set is not in its dump"
+printf '1 press Canvas/Nothing\n' > "$work/press.txt"
+expect 2 "script line 1: no button at Canvas/Nothing" -- --headless --frames 50 --data-dir "$work/d8" \
+  --script "$work/press.txt" --dump "$work/stopped.json"
+grep -q '"frame": 2' "$work/stopped.json" 2>/dev/null || fail "the run did not stop after the failed press"
+printf '0 dump %s/no/such/dir/out.json\n' "$work" > "$work/baddump.txt"
+expect 2 "cannot write the dump" -- --headless --frames 3 --data-dir "$work/d8" --script "$work/baddump.txt"
+printf '0 set Nobody:PlayerScript.playerCurrentEnergy=3\n' > "$work/badset.txt"
+expect 2 "script line 1: set Nobody:PlayerScript.playerCurrentEnergy=3: no object at" -- \
+  --headless --data-dir "$work/d8" --script "$work/badset.txt"
+
 # A level file that does not parse: the runner names it, its line and the problem, and starts nothing.
 assets=$(cd "$(dirname "$0")/../../assets" && pwd)
 mkdir -p "$work/game"
