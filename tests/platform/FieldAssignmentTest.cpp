@@ -9,6 +9,16 @@ namespace {
 
 using testing::EngineFixture;
 
+// A record: a type with its own fields, a value and a reference.
+struct Lid {
+    int hinges = 2;
+    Ref<GameObject> key;
+    void Fields(FieldVisitor& v) {
+        v("hinges", hinges);
+        v("key", key);
+    }
+};
+
 class Crate : public ComponentOf<Crate> {
 public:
     static constexpr std::string_view kClassName = "Crate";
@@ -18,6 +28,7 @@ public:
     std::vector<int> slots;
     Ref<GameObject> buddy;
     Ref<Label> sign;
+    Lid lid;
     int startedWith = -1;
 
     void Fields(FieldVisitor& v) override {
@@ -27,6 +38,7 @@ public:
         v("slots", slots);
         v("buddy", buddy);
         v("sign", sign);
+        v("lid", lid);
     }
     void Start() override { startedWith = count; }
 };
@@ -84,6 +96,9 @@ TEST_F(FieldAssignmentTest, ReferencesAreObjectPathsTemplatePathsOrNull) {
     EXPECT_EQ(crate().sign.Get(), &label(0));
     EXPECT_EQ(Set("Shed/Crate:Crate.buddy=null"), "");
     EXPECT_FALSE(crate().buddy);
+    EXPECT_EQ(Set("Shed/Crate:Crate.lid={\"hinges\": 3, \"key\": \"Sign\"}"), "");
+    EXPECT_EQ(crate().lid.hinges, 3);
+    EXPECT_EQ(crate().lid.key.Get(), scene->Find("Sign")) << "a record's references resolve too";
 }
 
 TEST_F(FieldAssignmentTest, SetsTheObjectsOwnPositionAndActiveFlag) {
@@ -160,6 +175,7 @@ TEST_F(FieldAssignmentTest, AReferenceToAMissingOrUnfitObjectIsRefused) {
         {"Shed/Crate:Crate.buddy=\"#Seed/Leaf\"", "Crate: field \"buddy\": no object at \"#Seed/Leaf\""},
         {"Shed/Crate:Crate.buddy=3", "Crate: field \"buddy\": expected an object path or null"},
         {"Shed/Crate:Crate.sign=\"Shed\"", "Crate: field \"sign\": \"Shed\" has no component"},
+        {"Shed/Crate:Crate.lid={\"key\": \"Barn\"}", "Crate: field \"lid"},
     };
     for (const auto& c : cases) {
         const std::string error = Set(c.text);
@@ -167,6 +183,7 @@ TEST_F(FieldAssignmentTest, AReferenceToAMissingOrUnfitObjectIsRefused) {
     }
     EXPECT_FALSE(crate().buddy);
     EXPECT_FALSE(crate().sign);
+    EXPECT_FALSE(crate().lid.key);
 }
 
 }  // namespace
