@@ -4,9 +4,11 @@
 GEN        := -G Ninja
 RELEASE    := build/release
 SANITIZED  := build/asan
+FUZZ       := build/fuzz
+FUZZ_SECONDS ?= 60
 ARGS       ?=
 
-.PHONY: all run test bench lint setup format clean
+.PHONY: all run test fuzz fuzz-build bench lint setup format clean
 
 all: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
@@ -24,6 +26,18 @@ test: setup
 	cmake -S . -B $(SANITIZED) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_SANITIZE=ON
 	cmake --build $(SANITIZED)
 	cd $(SANITIZED) && ctest --output-on-failure -j$$(nproc)
+	$(MAKE) --no-print-directory fuzz-build
+	@# A few seconds of each fuzzer (FURROW_FUZZ_SECONDS): a crash found fails the tests.
+	cd $(FUZZ) && ctest --output-on-failure -j$$(nproc)
+
+# The loaders' libFuzzer targets (clang, ASan + UBSan), each for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=300
+fuzz: setup fuzz-build
+	cd $(FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure -j$$(nproc) --timeout $$(( $(FUZZ_SECONDS) * 2 + 600 ))
+
+fuzz-build:
+	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_FUZZ=ON \
+	      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ)
 
 bench: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DFURROW_BENCH=ON

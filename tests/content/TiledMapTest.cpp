@@ -386,7 +386,6 @@ protected:
         friend bool operator<(CellPos a, CellPos b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
         }
-        friend bool operator==(CellPos a, CellPos b) { return a.row == b.row && a.column == b.column; }
     };
     struct Region {
         std::string name;
