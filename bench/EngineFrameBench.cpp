@@ -19,14 +19,14 @@ namespace {
 void BuildCrowd(Scene& s, int objects, int bodies) {
     for (int i = 0; i < objects; ++i) {
         GameObject& o = s.CreateObject("Object" + std::to_string(i));
-        o.localPosition = {float(i % 100), float(i / 100), 0};
+        o.SetLocalPosition({float(i % 100), float(i / 100), 0});
         o.AddComponent<SpriteRenderer>();
         o.AddComponent<BoxCollider2D>().isTrigger = i % 2 == 0;
         s.CreateObject("Top", &o).AddComponent<BoxCollider2D>().isTrigger = true;
     }
     for (int b = 0; b < bodies; ++b) {
         GameObject& body = s.CreateObject("Body" + std::to_string(b));
-        body.localPosition = {float(b * 3), 1, 0};
+        body.SetLocalPosition({float(b * 3), 1, 0});
         body.AddComponent<Rigidbody2D>();
         body.AddComponent<BoxCollider2D>();
     }

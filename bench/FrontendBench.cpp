@@ -140,7 +140,8 @@ void BuildStress(Scene& scene) {
     const char* layers[] = {"Objects", "Player", "Effects"};
     for (int i = 0; i < kSprites; ++i) {
         GameObject& o = scene.CreateObject("Sprite");
-        o.localPosition = {float((i * 37) % 390) / 10.0f - 19.5f, float((i * 53) % 215) / 10.0f - 10.75f, 0};
+        o.SetLocalPosition(
+            {float((i * 37) % 390) / 10.0f - 19.5f, float((i * 53) % 215) / 10.0f - 10.75f, 0});
         auto& r = o.AddComponent<SpriteRenderer>();
         r.sprite = art.sprites.Find("stress/" + std::to_string(8 + i % 8));
         r.sortingLayer = layers[i % 3];
@@ -152,7 +153,7 @@ void BuildStress(Scene& scene) {
     night.color = {0.35f, 0.4f, 0.65f, 1};
     for (int i = 0; i < 4; ++i) {
         GameObject& o = scene.CreateObject("Torch");
-        o.localPosition = {float(i) * 9 - 13.5f, float(i % 2) * 8 - 4, 0};
+        o.SetLocalPosition({float(i) * 9 - 13.5f, float(i % 2) * 8 - 4, 0});
         auto& l = o.AddComponent<Light2D>();
         l.color = {1, 0.75f, 0.4f, 1};
         l.intensity = 0.6f;

@@ -96,7 +96,7 @@ const Sprite* SpriteNamed(const std::string& name) {
 SpriteRenderer& AddSprite(Scene& scene, const std::string& name, const std::string& picture, Vector2 at,
                           const std::string& layer, int order) {
     GameObject& o = scene.CreateObject(name);
-    o.localPosition = {at.x, at.y, 0};
+    o.SetLocalPosition({at.x, at.y, 0});
     auto& r = o.AddComponent<SpriteRenderer>();
     r.sprite = SpriteNamed(picture);
     r.sortingLayer = layer;
@@ -131,10 +131,10 @@ void AddSprites(Scene& scene, GameObject*& marker) {
               "Objects", -1);
     AddSprite(scene, "WhiteSquare", "white", DemoScene::kWhiteSquare, "Objects", 0);
     auto& turned = AddSprite(scene, "Turned", "yellow", {-2, 2}, "Objects", 0);
-    turned.gameObject().localRotation = 30;
-    turned.gameObject().localScale = {1.5f, 1.5f, 1};
+    turned.gameObject().SetLocalRotation(30);
+    turned.gameObject().SetLocalScale({1.5f, 1.5f, 1});
     auto& wide = AddSprite(scene, "Wide", "green", {2, 2.5f}, "Objects", 0);
-    wide.gameObject().localScale = {3, 1, 1};
+    wide.gameObject().SetLocalScale({3, 1, 1});
     auto& ghost = AddSprite(scene, "SeeThrough", "cream", {2.5f, 2.5f}, "Effects", 0);
     ghost.color = {1, 1, 1, 0.5f};
     AddSprite(scene, "Arrow", "arrow", {5, 2}, "Objects", 0);
@@ -160,7 +160,7 @@ void AddLights(Scene& scene) {
     for (const PointLight& p : {PointLight{"Lamp", {4, -3}, {1.0f, 0.7f, 0.3f, 1}, 0.8f, 3},
                                 PointLight{"Moonlight", {-6, -4}, {0.5f, 0.6f, 1.0f, 1}, 0.6f, 2.5f}}) {
         GameObject& o = scene.CreateObject(p.name);
-        o.localPosition = {p.at.x, p.at.y, 0};
+        o.SetLocalPosition({p.at.x, p.at.y, 0});
         auto& l = o.AddComponent<Light2D>();
         l.color = p.color;
         l.intensity = p.intensity;

@@ -122,7 +122,7 @@ void LevelMapBuilder::BuildAreas(Scene& scene, const TiledMap& map) {
         for (const TiledObject* o : map.ObjectsOfType(type)) {
             GameObject& area = scene.CreateObject(o->name.empty() ? type : o->name, &areas);
             const Vector2 origin = map.ToWorld(o->x, o->y);
-            area.localPosition = {origin.x, origin.y, 0};
+            area.SetLocalPosition({origin.x, origin.y, 0});
             auto& polygon = area.AddComponent<PolygonCollider2D>();
             polygon.isTrigger = true;
             for (const Vector2 p : map.WorldOutline(*o))
@@ -136,14 +136,14 @@ void LevelMapBuilder::BuildTeleports(Scene& scene, const TiledMap& map) {
     for (const TiledObject* o : map.ObjectsOfType("Teleport")) {
         GameObject& t = scene.CreateObject(o->name, &teleports);
         const Vector2 centre = map.WorldCentre(*o);
-        t.localPosition = {centre.x, centre.y, 0};
+        t.SetLocalPosition({centre.x, centre.y, 0});
         auto& box = t.AddComponent<BoxCollider2D>();
         box.isTrigger = true;
         box.size = {float(o->width) / float(map.tileWidth), float(o->height) / float(map.tileHeight)};
     }
     for (const TiledObject* o : map.ObjectsOfType("Arrival")) {
         GameObject& a = scene.CreateObject(o->name, &teleports);
-        a.localPosition = CellCentre(map.WorldCentre(*o));
+        a.SetLocalPosition(CellCentre(map.WorldCentre(*o)));
     }
 }
 
@@ -162,7 +162,7 @@ void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map, const Asse
     for (const TiledObject& o : layer->objects) {
         const std::string name = o.name.empty() ? o.type + std::to_string(o.id) : o.name;
         GameObject& m = scene.CreateObject(name, &markers);
-        m.localPosition = CellCentre(map.WorldCentre(o));
+        m.SetLocalPosition(CellCentre(map.WorldCentre(o)));
         const MarkerLook look = LookOf(o, index++);
         m.tag = look.tag;
         if (const Sprite* sprite = look.sprite.empty() ? nullptr : assets.sprites.Find(look.sprite)) {
@@ -170,10 +170,10 @@ void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map, const Asse
             renderer.sprite = sprite;
             renderer.sortingLayer = "Objects";
             renderer.sortingOrder =
-                -int(std::lround(m.localPosition.y * 16));  // nearer the bottom draws on top
+                -int(std::lround(m.LocalPosition().y * 16));  // nearer the bottom draws on top
         }
         if (look.solid) m.AddComponent<BoxCollider2D>();
-        if (look.blocks) Block(scene, m.localPosition, assets);
+        if (look.blocks) Block(scene, m.LocalPosition(), assets);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
 
 namespace furrow {
 
@@ -36,6 +37,10 @@ std::vector<Vector2> Outline(const Collider2D& c) {
 void Collider2D::BaseFields(FieldVisitor& v) {
     v("isTrigger", isTrigger);
     v("offset", offset);
+}
+
+void Collider2D::ShapeChanged() {
+    gameObject().scene().OnShapeChanged(gameObject());
 }
 
 Vector2 Collider2D::Scale() const {

@@ -1,6 +1,13 @@
 #pragma once
 // 2D colliders: a box (size, offset), a circle (radius, offset) or a polygon (points), trigger or solid.
 // Shapes follow the object's position and scale; rotation is not applied to colliders.
+//
+// The scene files its colliders by place (ColliderIndex) and reads a collider's shape again when the
+// collider is attached, when its object or a parent moves, turns, scales or changes parent, and when
+// ShapeChanged() is called. The shape fields (size, offset, radius, points) are plain fields for the
+// builders and the data to set: an edit made before the first query is seen as it is, but code that
+// edits them once queries may have run calls ShapeChanged() afterwards, or queries miss the new shape.
+// Enabled and active flags need nothing: queries test them as they go.
 #include <vector>
 
 #include "platform/Component.hpp"
@@ -26,6 +33,8 @@ public:
     // The point of the shape nearest to `point` (the point itself when inside).
     virtual Vector2 ClosestPoint(Vector2 point) const = 0;
     bool Overlaps(const Collider2D& other) const;
+    // Tells the scene that size, offset, radius or points were edited (see above).
+    void ShapeChanged();
 
 protected:
     void BaseFields(FieldVisitor& v);

@@ -56,10 +56,10 @@ void Engine::Animate(Scene& scene, float dt) {
 }
 
 void Engine::DriveCameras(Scene& scene, float dt) {
-    Camera* camera = Camera::main(scene);
-    if (!camera) return;
+    // The virtual cameras come from the scene's index of kinds; the tag search runs only when one is there.
     const std::vector<VirtualCamera*> cams = scene.FindObjectsOfType<VirtualCamera>();
-    if (!cams.empty()) cams.back()->Drive(*camera, dt);
+    if (cams.empty()) return;
+    if (Camera* camera = Camera::main(scene)) cams.back()->Drive(*camera, dt);
 }
 
 void Engine::FinishLoads() {

@@ -23,16 +23,35 @@ GameObject::~GameObject() {
     ObjectTable::Unregister(id_);
 }
 
+void GameObject::SetLocalPosition(Vector3 local) {
+    localPosition_ = local;
+    TransformChanged();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    TransformChanged();
+}
+
+void GameObject::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    TransformChanged();
+}
+
+void GameObject::TransformChanged() {
+    scene_->OnTransformChanged(*this);
+}
+
 Vector3 GameObject::Position() const {
-    if (!parent_) return localPosition;
+    if (!parent_) return localPosition_;
     const Vector3 s = parent_->LossyScale();
-    const Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y, localPosition.z * s.z};
+    const Vector3 scaled{localPosition_.x * s.x, localPosition_.y * s.y, localPosition_.z * s.z};
     return parent_->Position() + Rotate(scaled, parent_->Rotation());
 }
 
 void GameObject::SetPosition(Vector3 world) {
     if (!parent_) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     const Vector3 s = parent_->LossyScale();
@@ -40,17 +59,17 @@ void GameObject::SetPosition(Vector3 world) {
     local.x = s.x != 0 ? local.x / s.x : 0;
     local.y = s.y != 0 ? local.y / s.y : 0;
     local.z = s.z != 0 ? local.z / s.z : 0;
-    localPosition = local;
+    SetLocalPosition(local);
 }
 
 float GameObject::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
 }
 
 Vector3 GameObject::LossyScale() const {
-    if (!parent_) return localScale;
+    if (!parent_) return localScale_;
     const Vector3 p = parent_->LossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -71,6 +90,7 @@ void GameObject::SetParent(GameObject* newParent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    TransformChanged();  // the subtree now follows another parent's transform
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, active flag, transform, parent and ordered children, and its components.
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +24,15 @@ public:
     std::string name;
     std::string tag = "Untagged";
 
-    // Transform, relative to the parent.
-    Vector3 localPosition{};
-    float localRotation = 0;  // degrees, counter-clockwise about the view axis
-    Vector3 localScale{1, 1, 1};
+    // Transform, relative to the parent. Every change goes through a setter so the scene hears that
+    // the colliders of this object and its children moved.
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 local);
+    // Degrees, counter-clockwise about the view axis.
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -51,6 +57,8 @@ public:
     Scene& scene() const { return *scene_; }
     ObjectId id() const { return id_; }
     bool isTemplate() const { return isTemplate_; }
+    // Its place in the scene's creation order (later objects have larger numbers).
+    uint64_t creationSerial() const { return serial_; }
     bool IsBeingDestroyed() const { return destroyPending_; }
 
     template <class T, class... Args>
@@ -91,12 +99,19 @@ public:
 
 private:
     friend class Scene;
+    void TransformChanged();
+
     Scene* scene_;
     ObjectId id_;
+    uint64_t serial_ = 0;  // creation order within the scene
+    Vector3 localPosition_{};
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
     bool active_ = true;
     bool isTemplate_ = false;
     bool destroyPending_ = false;
     bool removing_ = false;
+    uint8_t indexDirty_ = 0;  // Scene::IndexDirt: what the collider index must read again
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

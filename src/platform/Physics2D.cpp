@@ -11,14 +11,8 @@ namespace furrow {
 
 namespace {
 
-template <class Fn>
-void ForEachCollider(const Scene& scene, Fn&& fn) {
-    for (const auto& object : scene.objects()) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->components())
-            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->enabled)
-                fn(*collider);
-    }
+bool IsLive(const Collider2D& c) {
+    return c.enabled && c.gameObject().ActiveInHierarchy();
 }
 
 // Steps along the ray at a fine pitch: the game's casts are short and its shapes are at least a cell.
@@ -28,16 +22,18 @@ constexpr float kCastStep = 1.0f / 32.0f;
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vector2 point) {
     std::vector<Collider2D*> found;
-    ForEachCollider(scene, [&](Collider2D& c) {
-        if (c.OverlapPoint(point)) found.push_back(&c);
+    scene.Colliders().VisitAt(point, [&](Collider2D& c) {
+        if (IsLive(c) && c.OverlapPoint(point)) found.push_back(&c);
+        return false;
     });
     return found;
 }
 
 Collider2D* Physics2D::OverlapPoint(const Scene& scene, Vector2 point) {
     Collider2D* first = nullptr;
-    ForEachCollider(scene, [&](Collider2D& c) {
-        if (!first && c.OverlapPoint(point)) first = &c;
+    scene.Colliders().VisitAt(point, [&](Collider2D& c) {
+        if (IsLive(c) && c.OverlapPoint(point)) first = &c;
+        return first != nullptr;
     });
     return first;
 }
@@ -52,10 +48,11 @@ RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float rad
     auto touches = [radius](const Collider2D& c, Vector2 p) {
         return Vector2::Distance(c.ClosestPoint(p), p) <= radius;
     };
+    // Casts test every collider at each step along the ray, as they always have: the game casts rarely
+    // (a few per tap), and the list comes from the scene's index of kinds, not a walk over everything.
     std::vector<Collider2D*> colliders;
-    ForEachCollider(scene, [&](Collider2D& c) {
-        if (hitsStartInside || !touches(c, origin)) colliders.push_back(&c);
-    });
+    for (Collider2D* c : scene.FindObjectsOfType<Collider2D>())
+        if (hitsStartInside || !touches(*c, origin)) colliders.push_back(c);
     const float len = direction.Magnitude();
     const Vector2 dir = len > 0 ? direction * (1.0f / len) : Vector2{};
     // An endless cast (distance infinity, as callers pass for "no limit") ends past the farthest
@@ -89,30 +86,48 @@ void Send(GameObject* self, GameObject* other, void (Component::*hook)(GameObjec
 
 }  // namespace
 
-void TriggerContacts::Step(Scene& scene) {
-    // Each collider's body flag and bounds are worked out once per step, not once per pair: with
-    // thousands of colliders the pair loop would otherwise spend the frame in dynamic_cast.
-    struct Shape {
-        Collider2D* collider;
-        Rect bounds;
-        bool isBody;
-    };
-    std::vector<Shape> all;
-    std::vector<size_t> bodies;
-    ForEachCollider(scene, [&](Collider2D& c) {
-        const bool isBody = c.gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
-        if (isBody) bodies.push_back(all.size());
-        all.push_back({&c, c.WorldBounds(), isBody});
-    });
+namespace {
 
+// The enabled colliders on active objects at or under an object, with their place in creation order.
+void CollectColliders(const GameObject& object, std::vector<std::pair<CreationOrder, Collider2D*>>& found) {
+    const auto& components = object.components();
+    for (size_t k = 0; k < components.size(); ++k)
+        if (auto* c = dynamic_cast<Collider2D*>(components[k].get()); c && c->enabled)
+            found.push_back({{object.creationSerial(), uint32_t(k)}, c});
+    for (const GameObject* child : object.children())
+        if (child->activeSelf() && !child->isTemplate()) CollectColliders(*child, found);
+}
+
+// The colliders that belong to a moving body (a Rigidbody2D on their object or a parent), in creation
+// order: found from the few bodies rather than by asking every collider for its parents.
+std::vector<Collider2D*> BodyColliders(const Scene& scene) {
+    std::vector<std::pair<CreationOrder, Collider2D*>> found;
+    for (const Component* body : scene.ComponentsOfKind<Rigidbody2D>())
+        if (body->gameObject().ActiveInHierarchy()) CollectColliders(body->gameObject(), found);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());  // bodies inside bodies
+    std::vector<Collider2D*> colliders;
+    for (const auto& entry : found) colliders.push_back(entry.second);
+    return colliders;
+}
+
+}  // namespace
+
+void TriggerContacts::Step(Scene& scene) {
+    const std::vector<Collider2D*> bodies = BodyColliders(scene);
+    auto isBody = [&](const Collider2D* c) {
+        return std::find(bodies.begin(), bodies.end(), c) != bodies.end();
+    };
+    const ColliderIndex& index = scene.Colliders();
     std::vector<Contact> now;
-    for (size_t bodyIndex : bodies) {
-        Collider2D* a = all[bodyIndex].collider;
-        const Rect& aBounds = all[bodyIndex].bounds;
-        for (const auto& [b, bBounds, bIsBody] : all) {
+    for (Collider2D* a : bodies) {
+        const Rect aBounds = a->WorldBounds();
+        // The index hands out every collider whose bounds may meet the body's, in creation order.
+        for (Collider2D* b : index.Near(aBounds)) {
+            if (!IsLive(*b)) continue;
             if (&a->gameObject() == &b->gameObject() || !(a->isTrigger || b->isTrigger)) continue;
-            if (bIsBody && b < a) continue;  // a pair of two bodies is seen once
-            if (aBounds.Overlaps(bBounds) && a->Overlaps(*b))
+            if (b < a && isBody(b)) continue;  // a pair of two bodies is seen once
+            if (aBounds.Overlaps(b->WorldBounds()) && a->Overlaps(*b))
                 now.push_back({a, b, a->gameObject().id(), b->gameObject().id()});
         }
     }

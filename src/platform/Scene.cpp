@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/Collider2D.hpp"
+
 namespace furrow {
 
 namespace {
@@ -46,6 +48,7 @@ GameObject& Scene::NewObject(std::string name, GameObject* parent, bool isTempla
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     ref.isTemplate_ = isTemplate;
+    ref.serial_ = nextSerial_++;
     if (parent) ref.SetParent(parent);
     (isTemplate ? templateStore_ : objects_).push_back(std::move(object));
     if (isTemplate && !parent) templateRoots_.push_back(&ref);
@@ -72,14 +75,15 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, bool
     GameObject& copy = NewObject(original.name, parent, asTemplate);
     copies.emplace_back(original.id(), &copy);
     copy.tag = original.tag;
-    copy.localPosition = original.localPosition;
-    copy.localRotation = original.localRotation;
-    copy.localScale = original.localScale;
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
     copy.active_ = original.active_;
     for (const auto& component : original.components_) {
         auto clone = component->Clone();
         clone->owner_ = &copy;
         copy.components_.push_back(std::move(clone));
+        Register(copy, copy.components_.size() - 1);
     }
     // Children are listed after their parent so a copied tree keeps its order.
     const std::vector<GameObject*> children = original.children_;
@@ -188,11 +192,60 @@ void Scene::OnBecameActive(GameObject& object) {
 }
 
 void Scene::OnComponentAdded(GameObject& object, Component& component) {
+    Register(object, object.components_.size() - 1);
     if (awake_ && object.ActiveInHierarchy() && !component.awoken_) {
         component.awoken_ = true;
         component.Awake();
         if (component.enabled) component.OnEnable();
     }
+}
+
+void Scene::Register(GameObject& object, size_t componentIndex) {
+    if (object.isTemplate_) return;  // templates are never found by lookups
+    Component& component = *object.components_[componentIndex];
+    components_.Add(component, {object.serial_, uint32_t(componentIndex)});
+    if (dynamic_cast<Collider2D*>(&component)) MarkForIndex(object, kOwnColliders);
+}
+
+void Scene::OnTransformChanged(GameObject& object) {
+    MarkForIndex(object, kWholeTree);
+}
+
+void Scene::OnShapeChanged(GameObject& object) {
+    MarkForIndex(object, kOwnColliders);
+}
+
+void Scene::MarkForIndex(GameObject& object, IndexDirt dirt) {
+    if (object.isTemplate_) return;
+    if (object.indexDirty_ == kIndexed) moved_.push_back(&object);
+    object.indexDirty_ = std::max<uint8_t>(object.indexDirty_, dirt);
+}
+
+const ColliderIndex& Scene::Colliders() const {
+    // Moves are only noted as they happen; the colliders are read again here, once however often
+    // their objects moved since the last query.
+    for (GameObject* o : moved_)
+        if (o->indexDirty_ != kIndexed) Reindex(*o, o->indexDirty_ == kWholeTree);
+    moved_.clear();
+    return colliders_;
+}
+
+void Scene::Reindex(GameObject& object, bool wholeTree) const {
+    if (object.isTemplate_) return;
+    object.indexDirty_ = kIndexed;
+    for (size_t k = 0; k < object.components_.size(); ++k)
+        if (auto* collider = dynamic_cast<Collider2D*>(object.components_[k].get()))
+            colliders_.Place(*collider, {object.serial_, uint32_t(k)});
+    if (wholeTree)
+        for (GameObject* child : object.children_) Reindex(*child, true);
+}
+
+void Scene::Unindex(const std::vector<GameObject*>& removed) {
+    components_.Remove(removed);
+    for (GameObject* o : removed)
+        for (const auto& c : o->components_)
+            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) colliders_.Remove(*collider);
+    std::erase_if(moved_, [](const GameObject* o) { return o->removing_; });
 }
 
 template <class Fn>
@@ -246,6 +299,8 @@ void Scene::FlushDestroys() {
             }
         for (GameObject* o : doomed)
             for (size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->OnDestroy();
+        // Until here the doomed objects are found as before; their destroy steps have run.
+        Unindex(doomed);
         for (GameObject* o : doomed)
             if (o->parent_ && !o->parent_->removing_) std::erase(o->parent_->children_, o);
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ColliderIndex.hpp"
+#include "platform/ComponentIndex.hpp"
 #include "platform/GameObject.hpp"
 
 namespace furrow {
@@ -44,16 +46,22 @@ public:
     std::vector<GameObject*> Roots() const;
     // Every live object, in creation order.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every enabled component of a kind on an active object, in creation order.
+    // Every enabled component of a kind (or a kind derived from it) on an active object, in creation
+    // order of the objects, then of the components on each.
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (const auto& o : objects_)
-            if (o->ActiveInHierarchy())
-                for (T* c : o->GetComponents<T>())
-                    if (c->enabled) found.push_back(c);
+        for (Component* c : ComponentsOfKind<T>())
+            if (c->enabled && c->gameObject().ActiveInHierarchy()) found.push_back(static_cast<T*>(c));
         return found;
     }
+    // Every component of a kind on the scene's objects, enabled or not, active or not, in the same order.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfKind() const {
+        return components_.OfType<T>(objects_);
+    }
+    // The colliders by place, brought up to date with every move since the last query.
+    const ColliderIndex& Colliders() const;
 
     // Problems its builder met in the data (the scene still holds what did load).
     void ReportProblem(std::string problem) { problems_.push_back(std::move(problem)); }
@@ -69,9 +77,13 @@ public:
     void LateTick();
     void FlushDestroys();
 
-    // Called by objects.
+    // Called by objects and components.
     void OnBecameActive(GameObject& object);
     void OnComponentAdded(GameObject& object, Component& component);
+    // The object's transform (or parent) changed: its colliders and its children's have moved.
+    void OnTransformChanged(GameObject& object);
+    // A collider's shape fields changed (see Collider2D::ShapeChanged).
+    void OnShapeChanged(GameObject& object);
 
 private:
     GameObject& NewObject(std::string name, GameObject* parent, bool isTemplate);
@@ -82,6 +94,12 @@ private:
     void MarkDestroyed(GameObject& object);
     template <class Fn>
     void ForEachRunning(Fn&& fn);
+    // What the collider index must read again for an object.
+    enum IndexDirt : uint8_t { kIndexed = 0, kOwnColliders = 1, kWholeTree = 2 };
+    void Register(GameObject& object, size_t componentIndex);
+    void MarkForIndex(GameObject& object, IndexDirt dirt);
+    void Reindex(GameObject& object, bool wholeTree) const;
+    void Unindex(const std::vector<GameObject*>& removed);
 
     Engine* engine_;
     std::string name_;
@@ -91,6 +109,11 @@ private:
     std::vector<GameObject*> templateRoots_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<std::string> problems_;
+    uint64_t nextSerial_ = 1;
+    // Lookups keep these current as they read them, so they change under a const scene.
+    mutable ComponentIndex components_;
+    mutable ColliderIndex colliders_;
+    mutable std::vector<GameObject*> moved_;  // objects whose colliders the index must read again
 };
 
 }  // namespace furrow

@@ -57,12 +57,17 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
     else if (o.contains("tag"))
         Error(where, "\"tag\" must be a string");
     if (o.contains("active") && o["active"].is_boolean()) object.SetActive(o["active"].get<bool>());
-    if (o.contains("position") && !JsonFieldReader::Read(o["position"], object.localPosition))
+    Vector3 position = object.LocalPosition(), scale = object.LocalScale();
+    float rotation = object.LocalRotation();
+    if (o.contains("position") && !JsonFieldReader::Read(o["position"], position))
         Error(where, "\"position\" must be [x, y] or [x, y, z]");
-    if (o.contains("scale") && !JsonFieldReader::Read(o["scale"], object.localScale))
+    if (o.contains("scale") && !JsonFieldReader::Read(o["scale"], scale))
         Error(where, "\"scale\" must be [x, y] or [x, y, z]");
-    if (o.contains("rotation") && !JsonFieldReader::Read(o["rotation"], object.localRotation))
+    if (o.contains("rotation") && !JsonFieldReader::Read(o["rotation"], rotation))
         Error(where, "\"rotation\" must be a number of degrees");
+    object.SetLocalPosition(position);
+    object.SetLocalScale(scale);
+    object.SetLocalRotation(rotation);
 
     static const json kNone = json::array();
     const json& components = o.contains("components") && o["components"].is_array() ? o["components"] : kNone;

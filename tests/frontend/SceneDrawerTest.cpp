@@ -53,12 +53,12 @@ protected:
     void AddCamera(Vector2 at = {}) {
         GameObject& o = scene().CreateObject("Main Camera");
         o.tag = "MainCamera";
-        o.localPosition = {at.x, at.y, 0};
+        o.SetLocalPosition({at.x, at.y, 0});
         o.AddComponent<Camera>().orthographicSize = 7.5f;
     }
     SpriteRenderer& AddSprite(const std::string& name, Vector2 at, const std::string& layer, int order) {
         GameObject& o = scene().CreateObject(name);
-        o.localPosition = {at.x, at.y, 0};
+        o.SetLocalPosition({at.x, at.y, 0});
         auto& r = o.AddComponent<SpriteRenderer>();
         r.sprite = &sprite;
         r.sortingLayer = layer;
@@ -150,10 +150,10 @@ TEST_F(SceneDrawerTest, SpriteLandsOnWholeArtPixelsAtItsPivot) {
 TEST_F(SceneDrawerTest, RotatedScaledAndMirroredSprites) {
     AddCamera();
     auto& turned = AddSprite("turned", {}, "Default", 0);
-    turned.gameObject().localRotation = 90;
+    turned.gameObject().SetLocalRotation(90);
     auto& mirrored = AddSprite("mirrored", {}, "Default", 1);
     mirrored.flipX = true;
-    mirrored.gameObject().localScale = {2, 1, 1};
+    mirrored.gameObject().SetLocalScale({2, 1, 1});
     const DrawList list = Build();
     ASSERT_EQ(list.world.size(), 2u);
     const Quad& t = list.world[0];
@@ -183,7 +183,7 @@ TEST_F(SceneDrawerTest, NegativeScaleMirrorsAboutThePivot) {
     for (const Case& c :
          {Case{{-1, 1, 1}, true, false}, Case{{1, -1, 1}, false, true}, Case{{-1, -1, 1}, true, true}}) {
         auto& r = AddSprite("scaled", {}, "Default", 0);
-        r.gameObject().localScale = c.scale;
+        r.gameObject().SetLocalScale(c.scale);
         const DrawList list = Build();
         r.enabled = false;
         ASSERT_EQ(list.world.size(), 1u) << c.scale.x << "," << c.scale.y;

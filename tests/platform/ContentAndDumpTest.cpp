@@ -135,7 +135,7 @@ TEST_F(ContentAndDumpTest, NumbersTooLargeForTheirFieldAreReportedAndLeaveTheDef
     EXPECT_EQ(s.Find("Order")->GetComponent<SpriteRenderer>()->sortingOrder, 0);
     EXPECT_EQ(s.Find("Below")->GetComponent<SpriteRenderer>()->sortingOrder, 0);
     EXPECT_FLOAT_EQ(s.Find("Size")->GetComponent<Camera>()->orthographicSize, 9);
-    EXPECT_FLOAT_EQ(s.Find("Turned")->localRotation, 0);
+    EXPECT_FLOAT_EQ(s.Find("Turned")->LocalRotation(), 0);
 }
 
 TEST_F(ContentAndDumpTest, AFileThatDoesNotParseIsReportedWithItsLine) {

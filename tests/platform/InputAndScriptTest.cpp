@@ -265,7 +265,7 @@ TEST_F(UITest, TouchTapsBeginThenEnd) {
 TEST_F(UITest, MainCameraConvertsScreenPointsToWorldAndBack) {
     GameObject& cam = scene->CreateObject("Main Camera");
     cam.tag = "MainCamera";
-    cam.localPosition = {10, 20, 0};
+    cam.SetLocalPosition({10, 20, 0});
     auto& camera = cam.AddComponent<Camera>();
     camera.orthographicSize = 9;  // 18 units over 720 px: 40 px per unit
     EXPECT_EQ(camera.ScreenToWorldPoint({640, 360}), (Vector3{10, 20, 0}));

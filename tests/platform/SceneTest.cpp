@@ -77,11 +77,11 @@ TEST_F(SceneTest, FindsByTagOnlyActiveObjectsAndByPath) {
 TEST_F(SceneTest, TransformsComposeThroughParents) {
     Scene& s = Load();
     GameObject& parent = s.CreateObject("Parent");
-    parent.localPosition = {10, 0, 0};
-    parent.localRotation = 90;
-    parent.localScale = {2, 2, 1};
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale({2, 2, 1});
     GameObject& child = s.CreateObject("Child", &parent);
-    child.localPosition = {1, 0, 0};
+    child.SetLocalPosition({1, 0, 0});
     const Vector3 p = child.Position();
     EXPECT_NEAR(p.x, 10, 1e-5);
     EXPECT_NEAR(p.y, 2, 1e-5);
@@ -257,16 +257,16 @@ TEST_F(SceneTest, TriggerContactsBeginStayAndEndOnBothObjects) {
         player.AddComponent<Rigidbody2D>();
         player.AddComponent<BoxCollider2D>();
         GameObject& area = s.CreateObject("Area");
-        area.localPosition = {5, 0, 0};
+        area.SetLocalPosition({5, 0, 0});
         Add(area, "area");
         area.AddComponent<BoxCollider2D>().isTrigger = true;
     };
     Scene& s = Load();
     Frames(1);
     log.clear();
-    s.Find("Player")->localPosition = {4.5f, 0, 0};
+    s.Find("Player")->SetLocalPosition({4.5f, 0, 0});
     Frames(2);
-    s.Find("Player")->localPosition = {0, 0, 0};
+    s.Find("Player")->SetLocalPosition({0, 0, 0});
     Frames(1);
     std::vector<std::string> contacts;
     for (const std::string& e : log)

@@ -19,7 +19,7 @@ TEST_F(WorldQueriesTest, PointQueriesReturnEveryColliderInCreationOrder) {
     GameObject& box = s.CreateObject("Box");
     box.AddComponent<BoxCollider2D>().size = {2, 2};
     GameObject& circle = s.CreateObject("Circle");
-    circle.localPosition = {0.5f, 0, 0};
+    circle.SetLocalPosition({0.5f, 0, 0});
     circle.AddComponent<CircleCollider2D>().radius = 1;
     GameObject& off = s.CreateObject("Disabled");
     off.AddComponent<BoxCollider2D>().enabled = false;
@@ -38,8 +38,8 @@ TEST_F(WorldQueriesTest, PointQueriesReturnEveryColliderInCreationOrder) {
 TEST_F(WorldQueriesTest, BoxesFollowOffsetAndScale) {
     Scene& s = Load();
     GameObject& o = s.CreateObject("Tree");
-    o.localPosition = {10, 10, 0};
-    o.localScale = {2, 2, 1};
+    o.SetLocalPosition({10, 10, 0});
+    o.SetLocalScale({2, 2, 1});
     auto& box = o.AddComponent<BoxCollider2D>();
     box.size = {1, 1};
     box.offset = {0, 1};
@@ -65,10 +65,10 @@ TEST_F(WorldQueriesTest, PolygonContainsAndFindsTheClosestPoint) {
 TEST_F(WorldQueriesTest, RaycastHitsTheFirstColliderAlongTheRay) {
     Scene& s = Load();
     GameObject& near = s.CreateObject("Near");
-    near.localPosition = {3, 0, 0};
+    near.SetLocalPosition({3, 0, 0});
     near.AddComponent<BoxCollider2D>();
     GameObject& far = s.CreateObject("Far");
-    far.localPosition = {6, 0, 0};
+    far.SetLocalPosition({6, 0, 0});
     far.AddComponent<BoxCollider2D>();
     const RaycastHit2D hit = Physics2D::Raycast(s, {0, 0}, {1, 0}, 10);
     ASSERT_TRUE(hit);
@@ -87,7 +87,7 @@ TEST_F(WorldQueriesTest, RaycastHitsTheFirstColliderAlongTheRay) {
 TEST_F(WorldQueriesTest, CastsWithoutALimitEndPastTheFarthestCollider) {
     Scene& s = Load();
     GameObject& rock = s.CreateObject("Rock");
-    rock.localPosition = {40, 0, 0};
+    rock.SetLocalPosition({40, 0, 0});
     rock.AddComponent<CircleCollider2D>();
     constexpr float kEndless = std::numeric_limits<float>::infinity();
     const RaycastHit2D hit = Physics2D::Raycast(s, {0, 0}, {1, 0}, kEndless);

@@ -154,10 +154,10 @@ TEST_F(PlayerMovementTest, PointQueriesSeeTaggedObjectsAndIgnoreTheIgnorable) {
     Load();
     GameObject& well = scene->CreateObject("Well");
     well.tag = "Well";
-    well.localPosition = {4.5f, 4.5f, 0};
+    well.SetLocalPosition({4.5f, 4.5f, 0});
     well.AddComponent<BoxCollider2D>();
     GameObject& area = scene->CreateObject("Area");
-    area.localPosition = {4.5f, 4.5f, 0};
+    area.SetLocalPosition({4.5f, 4.5f, 0});
     area.AddComponent<BoxCollider2D>().size = {6, 6};
     player->gameObject().AddComponent<BoxCollider2D>();
     const std::vector<std::string> usual = {"Player", "Untagged"};

@@ -81,7 +81,7 @@ private:
 
         GameObject& cam = s.CreateObject("Main Camera");
         cam.tag = "MainCamera";
-        cam.localPosition = {6, 4, 0};
+        cam.SetLocalPosition({6, 4, 0});
         camera = &cam.AddComponent<Camera>();
         camera->orthographicSize = 9;
         GameObject& rigObject = s.CreateObject("CameraRig");
@@ -123,7 +123,7 @@ private:
 
         GameObject& p = s.CreateObject("Player");
         p.tag = "Player";
-        p.localPosition = start;
+        p.SetLocalPosition(start);
         GameObject& startPos = s.CreateObject("StartPos", &p);
         p.AddComponent<Animator>();
         p.AddComponent<VibrateDynamicScript>().timeReductionSpeed = 1;
