@@ -93,7 +93,10 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, bool
 
 GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, GameObject* parent) {
     CopyMap copies;
-    GameObject& root = CopyTree(original, parent, false, copies);
+    // The copy joins its parent once whole: a parent inside the original's tree would otherwise be
+    // copied into itself without end.
+    GameObject& root = CopyTree(original, nullptr, false, copies);
+    if (parent) root.SetParent(parent);
     for (const auto& entry : copies) {
         RemapVisitor remap(copies);
         for (const auto& component : entry.second->components_) component->Fields(remap);

@@ -74,6 +74,42 @@ TEST_F(SceneTest, FindsByTagOnlyActiveObjectsAndByPath) {
     EXPECT_EQ(s.FindWithTag("Nothing"), nullptr);
 }
 
+TEST_F(SceneTest, FindsComponentsByKindWithTheirSubkindsInCreationOrder) {
+    build = [](Scene& s) {
+        s.CreateTemplate("Stone").AddComponent<BoxCollider2D>();
+        GameObject& tree = s.CreateObject("Tree");
+        tree.AddComponent<CircleCollider2D>();
+        s.CreateObject("Top", &tree).AddComponent<PolygonCollider2D>();
+        s.CreateObject("Rock").AddComponent<BoxCollider2D>();
+        GameObject& hidden = s.CreateObject("Hidden");
+        hidden.AddComponent<BoxCollider2D>();
+        hidden.SetActive(false);
+        s.CreateObject("Off").AddComponent<BoxCollider2D>().enabled = false;
+    };
+    Scene& s = Load();
+    auto names = [&] {
+        std::vector<std::string> found;
+        for (const Collider2D* c : s.FindObjectsOfType<Collider2D>())
+            found.push_back(c->gameObject().name + "." + std::string(c->ClassName()));
+        return found;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tree.CircleCollider2D", "Top.PolygonCollider2D",
+                                                 "Rock.BoxCollider2D"}));
+    s.Find("Tree")->AddComponent<BoxCollider2D>();
+    s.Instantiate(*s.FindTemplate("Stone"), {});
+    s.Find("Hidden")->SetActive(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tree.CircleCollider2D", "Tree.BoxCollider2D",
+                                                 "Top.PolygonCollider2D", "Rock.BoxCollider2D",
+                                                 "Hidden.BoxCollider2D", "Stone.BoxCollider2D"}))
+        << "a component added to an older object is listed with it; copies come last";
+    s.Destroy(s.Find("Tree"));
+    EXPECT_EQ(names().size(), 6u) << "an object waiting to be destroyed is still found";
+    Frames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Rock.BoxCollider2D", "Hidden.BoxCollider2D",
+                                                 "Stone.BoxCollider2D"}));
+    EXPECT_EQ(s.FindObjectsOfType<CircleCollider2D>().size(), 0u);
+}
+
 TEST_F(SceneTest, TransformsComposeThroughParents) {
     Scene& s = Load();
     GameObject& parent = s.CreateObject("Parent");
@@ -134,6 +170,21 @@ TEST_F(SceneTest, CopiesPointReferencesIntoTheirOwnTreeAndKeepOutsideOnes) {
     EXPECT_EQ(cb->buddy.Get(), &outside) << "a reference outside the tree is kept";
     EXPECT_EQ(cb->ticks, 7) << "a copy of a live object keeps its fields";
     EXPECT_EQ(a.buddy.Get(), &inner) << "the original is unchanged";
+}
+
+TEST_F(SceneTest, ACopyPlacedInsideItsOriginalCopiesTheTreeAsItWas) {
+    Scene& s = Load();
+    GameObject& root = s.CreateObject("Root");
+    GameObject& branch = s.CreateObject("Branch", &root);
+    s.CreateObject("Leaf", &branch);
+    GameObject& underItself = s.Instantiate(root, {}, &root);
+    GameObject& underBranch = s.Instantiate(root, {}, &branch);
+    ASSERT_EQ(underItself.children().size(), 1u);
+    EXPECT_EQ(underItself.Child(0)->children().size(), 1u) << "Branch copied with its one leaf";
+    EXPECT_EQ(underBranch.children().size(), 2u) << "Branch and the first copy";
+    EXPECT_EQ(underItself.parent(), &root);
+    EXPECT_EQ(underBranch.parent(), &branch);
+    EXPECT_EQ(s.objects().size(), 3u + 3u + 6u) << "the second copy includes the first";
 }
 
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesHandles) {

@@ -35,6 +35,79 @@ TEST_F(WorldQueriesTest, PointQueriesReturnEveryColliderInCreationOrder) {
     EXPECT_EQ(Physics2D::OverlapPoint(s, {5, 5}), nullptr);
 }
 
+TEST_F(WorldQueriesTest, PointQueriesFollowMovesOfTheObjectAndOfItsParents) {
+    Scene& s = Load();
+    GameObject& cart = s.CreateObject("Cart");
+    GameObject& crate = s.CreateObject("Crate", &cart);
+    crate.SetLocalPosition({1, 0, 0});
+    crate.AddComponent<BoxCollider2D>();
+    auto at = [&](Vector2 p) { return Physics2D::OverlapPoint(s, p) != nullptr; };
+    ASSERT_TRUE(at({1, 0}));
+
+    cart.SetLocalPosition({20, 0, 0});
+    EXPECT_FALSE(at({1, 0})) << "the parent moved the crate away";
+    EXPECT_TRUE(at({21, 0}));
+    cart.SetLocalScale({3, 3, 1});
+    EXPECT_TRUE(at({23, 1.4f})) << "the parent's scale moves and grows the crate";
+    cart.SetLocalRotation(90);
+    EXPECT_TRUE(at({20, 3})) << "the parent's turn swings the crate round";
+    GameObject& shed = s.CreateObject("Shed");
+    shed.SetLocalPosition({-50, 0, 0});
+    crate.SetParent(&shed);
+    EXPECT_TRUE(at({-49, 0})) << "a new parent carries it along";
+    EXPECT_FALSE(at({20, 3}));
+    shed.SetActive(false);
+    EXPECT_FALSE(at({-49, 0})) << "hidden";
+    shed.SetActive(true);
+    crate.GetComponent<BoxCollider2D>()->enabled = false;
+    EXPECT_FALSE(at({-49, 0})) << "disabled";
+}
+
+TEST_F(WorldQueriesTest, RegionSizedAndSmallShapesComeOutInCreationOrder) {
+    Scene& s = Load();
+    GameObject& well = s.CreateObject("Well");
+    well.AddComponent<CircleCollider2D>().radius = 1;
+    GameObject& farm = s.CreateObject("FarmArea");
+    farm.AddComponent<PolygonCollider2D>().points = {{-40, -40, 0}, {40, -40, 0}, {40, 40, 0}, {-40, 40, 0}};
+    GameObject& sign = s.CreateObject("Sign");
+    sign.AddComponent<BoxCollider2D>();
+    well.AddComponent<BoxCollider2D>().size = {3, 3};  // added last, still listed with its object
+
+    std::vector<std::string> found;
+    for (const Collider2D* c : Physics2D::OverlapPointAll(s, {0.2f, 0.2f}))
+        found.push_back(c->gameObject().name + "." + std::string(c->ClassName()));
+    EXPECT_EQ(found, (std::vector<std::string>{"Well.CircleCollider2D", "Well.BoxCollider2D",
+                                               "FarmArea.PolygonCollider2D", "Sign.BoxCollider2D"}));
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {30, 30})->gameObject().name, "FarmArea");
+}
+
+TEST_F(WorldQueriesTest, ShapeEditsAreSeenBeforeTheFirstQueryAndAfterShapeChanged) {
+    Scene& s = Load();
+    GameObject& rock = s.CreateObject("Rock");
+    auto& circle = rock.AddComponent<CircleCollider2D>();
+    circle.radius = 3;  // as a builder sets it, before anything asked
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {2.5f, 0}), &circle);
+    circle.radius = 6;
+    circle.ShapeChanged();
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {5.5f, 0}), &circle);
+    circle.offset = {20, 0};
+    circle.ShapeChanged();
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {25, 0}), &circle);
+}
+
+TEST_F(WorldQueriesTest, ADestroyedColliderIsFoundUntilTheFrameEndsAndTemplatesNever) {
+    build = [](Scene& s) { s.CreateTemplate("Stone").AddComponent<BoxCollider2D>(); };
+    Scene& s = Load();
+    GameObject& copy = s.Instantiate(*s.FindTemplate("Stone"), {5, 5, 0});
+    EXPECT_EQ(Physics2D::OverlapPointAll(s, {0, 0}).size(), 0u) << "the template itself is never found";
+    ASSERT_EQ(Physics2D::OverlapPointAll(s, {5, 5}).size(), 1u);
+    s.Destroy(&copy);
+    EXPECT_EQ(Physics2D::OverlapPointAll(s, {5, 5}).size(), 1u) << "still there until the frame ends";
+    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPointAll(s, {5, 5}).size(), 0u);
+}
+
 TEST_F(WorldQueriesTest, BoxesFollowOffsetAndScale) {
     Scene& s = Load();
     GameObject& o = s.CreateObject("Tree");
