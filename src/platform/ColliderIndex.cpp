@@ -88,6 +88,7 @@ std::vector<Collider2D*> ColliderIndex::Near(const Rect& area) const {
         // An area over more cells than there are shapes (or no plain area at all): every shape is a
         // candidate, and reading them is cheaper than reading the cells.
         std::vector<Collider2D*> all;
+        all.reserve(records_.size());
         std::vector<std::pair<CreationOrder, Collider2D*>> byOrder;
         byOrder.reserve(records_.size());
         for (const auto& [collider, record] : records_)

@@ -35,7 +35,8 @@ void ComponentIndex::Remove(const std::vector<GameObject*>& removed) {
     std::unordered_set<const Component*> gone;
     for (const GameObject* o : removed)
         for (const auto& c : o->components()) gone.insert(c.get());
-    for (auto& [type, kind] : kinds_) {
+    for (auto& entry : kinds_) {
+        Kind& kind = entry.second;
         // Only the kinds that lose a member are compacted; the rest keep their lists untouched.
         if (std::none_of(gone.begin(), gone.end(), [&](const Component* c) { return kind.test(*c); }))
             continue;

@@ -107,6 +107,7 @@ std::vector<Collider2D*> BodyColliders(const Scene& scene) {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());  // bodies inside bodies
     std::vector<Collider2D*> colliders;
+    colliders.reserve(found.size());
     for (const auto& entry : found) colliders.push_back(entry.second);
     return colliders;
 }
