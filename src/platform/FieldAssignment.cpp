@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/Collider2D.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/JsonFieldReader.hpp"
 #include "platform/Scene.hpp"
@@ -116,6 +117,8 @@ bool FieldAssignment::ApplyToComponent(GameObject& object, const json& value, co
     JsonFieldReader references(fields, JsonFieldReader::Pass::References, assets,
                                [&scene](const std::string& path) { return Resolve(scene, path); });
     component->Fields(references);
+    // The scene files colliders by their shape, so a size, radius or points set here is read again.
+    if (auto* collider = dynamic_cast<Collider2D*>(component)) collider->ShapeChanged();
     references.CheckUnknownKeys();
     for (const auto* reader : {&values, &references})
         if (!reader->errors.empty()) return error = where + reader->errors.front(), false;

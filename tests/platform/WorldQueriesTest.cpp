@@ -3,6 +3,7 @@
 
 #include "EngineFixture.hpp"
 #include "platform/Collider2D.hpp"
+#include "platform/FieldAssignment.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Random.hpp"
 #include "platform/Tilemap.hpp"
@@ -94,6 +95,23 @@ TEST_F(WorldQueriesTest, ShapeEditsAreSeenBeforeTheFirstQueryAndAfterShapeChange
     circle.ShapeChanged();
     EXPECT_EQ(Physics2D::OverlapPoint(s, {0, 0}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint(s, {25, 0}), &circle);
+}
+
+TEST_F(WorldQueriesTest, AShapeOrPlaceSetFromOutsideIsSeen) {
+    build = [](Scene& s) { s.CreateObject("Rock").AddComponent<CircleCollider2D>().radius = 1; };
+    Scene& s = Load();
+    auto set = [&](const char* text) {
+        FieldAssignment assignment;
+        std::string error;
+        ASSERT_TRUE(FieldAssignment::Parse(text, assignment, error)) << error;
+        ASSERT_TRUE(assignment.Apply(s, assets, error)) << error;
+    };
+    ASSERT_EQ(Physics2D::OverlapPoint(s, {3, 0}), nullptr);
+    set("Rock:CircleCollider2D.radius=4");
+    EXPECT_NE(Physics2D::OverlapPoint(s, {3, 0}), nullptr) << "grown";
+    set("Rock:position=[10, 0]");
+    EXPECT_EQ(Physics2D::OverlapPoint(s, {3, 0}), nullptr) << "moved away";
+    EXPECT_NE(Physics2D::OverlapPoint(s, {13, 0}), nullptr) << "at its new place";
 }
 
 TEST_F(WorldQueriesTest, ADestroyedColliderIsFoundUntilTheFrameEndsAndTemplatesNever) {
