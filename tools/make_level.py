@@ -62,6 +62,27 @@ INTERACTIVE = {"TreePlace", "FruitTreePlace", "RockPlace", "FishTrapPlace", "Wel
                "FishSign", "Stall", "BagTable"}
 
 
+# What the tree and rock places show until trees and rocks grow there. Kinds and grades take turns along
+# the list of places, so neighbours differ.
+TREE_KINDS = ["oak", "pine", "birch", "maple", "willow"]
+ROCK_GRADES = ["stone", "stone", "stone", "copper", "copper", "silver", "gold"]
+# The order of objects in their layers: the game builds them in this order.
+OBJECT_ORDER = {"Areas": ["CameraBounds", "FarmArea", "HouseArea", "PierArea"],
+                "Teleports": ["Teleport", "Arrival"]}
+
+
+def look_of(marker_type, index, props):
+    """The properties that set what a place shows: its sprite, read into the SpriteRenderer of the
+    place's template (assets/scenes/mapobjects.json). `index` is the place's position among all markers."""
+    sprite = {
+        "TreePlace": lambda: "tree/%s/5" % TREE_KINDS[index % len(TREE_KINDS)],
+        "RockPlace": lambda: "rock/%s/normal" % ROCK_GRADES[index % len(ROCK_GRADES)],
+        "FruitTreePlace": lambda: "fruittree/%s/plain" % props["kind"],
+        "Stall": lambda: "object/stall_%s" % props["seller"],
+    }.get(marker_type)
+    return {"SpriteRenderer.sprite": sprite()} if sprite else {}
+
+
 def noise(x, y, salt):
     """A fixed pseudo-random value in [0, 1) per cell, the same on every machine and Python."""
     h = (x * 374761393 + y * 668265263 + salt * 2147483647) & 0xFFFFFFFF
@@ -101,7 +122,8 @@ class Region:
         self.level.layers[layer][self.y + r][self.x + c] = None
 
     def marker(self, marker_type, c, r, name="", **props):
-        self.level.point("Markers", marker_type, name, self.x + c, self.y + r, props)
+        look = look_of(marker_type, len(self.level.objects["Markers"]), props)
+        self.level.point("Markers", marker_type, name, self.x + c, self.y + r, dict(props, **look))
         if marker_type in SOLID_MARKERS:
             self.block(c, r)
         if marker_type in INTERACTIVE:
@@ -647,9 +669,11 @@ def to_json(level):
         add(tile_layer(name, data, True))
     for name, data in level.marker_layers().items():
         add(tile_layer(name, data, False))
-    for name in ("Areas", "Markers", "Teleports"):
+    for name in ("Areas", "Teleports", "Markers"):
+        order = OBJECT_ORDER.get(name)
+        objects = sorted(level.objects[name], key=lambda o: order.index(o["type"])) if order else level.objects[name]
         add({"name": name, "type": "objectgroup", "draworder": "topdown",
-             "objects": level.objects[name], "opacity": 1, "visible": True, "x": 0, "y": 0})
+             "objects": objects, "opacity": 1, "visible": True, "x": 0, "y": 0})
     # Tiled writes "id" first; keep the key order it uses so a save from the editor diffs cleanly.
     layers = [dict([("id", l.pop("id"))] + list(l.items())) for l in layers]
     return {

@@ -11,6 +11,7 @@
 #include "content/SoundSynth.hpp"
 #include "items/ItemComponents.hpp"
 #include "level/LevelComponents.hpp"
+#include "objects/ObjectComponents.hpp"
 #include "platform/Engine.hpp"
 #include "player/PlayerComponents.hpp"
 #include "presentation/PresentationComponents.hpp"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::array kFolderRegistrations{
     &LevelComponents::Register,
     &PlayerComponents::Register,
+    &ObjectComponents::Register,
     &ItemComponents::Register,
     &PresentationComponents::Register,
     &SaveComponents::Register,

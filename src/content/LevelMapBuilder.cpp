@@ -5,11 +5,11 @@
 
 #include "platform/Collider2D.hpp"
 #include "platform/Scene.hpp"
-#include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
-#include "player/CameraBoundsSetter.hpp"
 
 namespace furrow {
+
+using nlohmann::json;
 
 namespace {
 
@@ -30,36 +30,40 @@ Vector3 CellCentre(Vector2 world) {
     return {std::floor(world.x) + 0.5f, std::floor(world.y) + 0.5f, 0};
 }
 
-// How a marker of the map looks and what it is: its sprite, its tag, and whether it takes its cell.
-struct MarkerLook {
-    std::string sprite;
-    std::string tag = "Untagged";
-    bool solid = false;   // a collider on its cell, so point queries find it
-    bool blocks = false;  // marks its cell on the walkable maps, as a tree or a rock does
-};
+// Where a copy stands: a point at the centre of its cell, any other shape at its anchor.
+Vector3 PositionOf(const TiledMap& map, const TiledObject& o) {
+    const Vector2 anchor = map.WorldCentre(o);
+    if (o.shape == TiledShape::Point) return CellCentre(anchor);
+    return {anchor.x, anchor.y, 0};
+}
 
-const char* const kTreeKinds[] = {"oak", "pine", "birch", "maple", "willow"};
-const char* const kRockGrades[] = {"stone", "stone", "stone", "copper", "copper", "silver", "gold"};
+Component* ComponentNamed(const GameObject& object, std::string_view className) {
+    for (const auto& c : object.components())
+        if (c->ClassName() == className) return c.get();
+    return nullptr;
+}
 
-// The look of a marker; markers with no look (arrival points, the start) stay empty objects.
-// Tree and rock places show a grown tree or a rock of a grade until the trees and rocks grow there.
-MarkerLook LookOf(const TiledObject& o, int index) {
-    const std::string& t = o.type;
-    if (t == "Bed") return {"object/bed"};
-    if (t == "Table") return {"object/table"};
-    if (t == "Well") return {"object/well", "Well", true};
-    if (t == "SellingCrate") return {"object/sellingcrate", "SellingCrate", true};
-    if (t == "FishSign") return {"object/fishsign", "FishSign", true};
-    if (t == "Stall") return {"object/stall_" + o.properties.GetString("seller", "trader")};
-    if (t == "BagTable") return {"object/bagtable"};
-    if (t == "FishTrapPlace") return {"fishtrap/spot"};
-    if (t == "TreePlace")
-        return {"tree/" + std::string(kTreeKinds[index % 5]) + "/5", "Untagged", false, true};
-    if (t == "FruitTreePlace")
-        return {"fruittree/" + o.properties.GetString("kind", "apple") + "/plain", "Untagged", false, true};
-    if (t == "RockPlace")
-        return {"rock/" + std::string(kRockGrades[index % 7]) + "/normal", "Untagged", false, true};
-    return {};
+// Tiled writes "#AARRGGBB" (or "#RRGGBB" when opaque); scene JSON reads "#RRGGBB[AA]".
+std::string SceneColour(const std::string& tiled) {
+    if (tiled.size() != 9 || tiled[0] != '#') return tiled;
+    return "#" + tiled.substr(3) + tiled.substr(1, 2);
+}
+
+// The property's value as scene JSON would write it; nothing, with `problem` set, for a kind that
+// names no field value.
+std::optional<json> SceneValue(const TiledProperty& p, std::string& problem) {
+    if (p.type == "string" || p.type == "file") return json(p.stringValue);
+    if (p.type == "int") return json(p.intValue);
+    if (p.type == "float") return json(p.floatValue);
+    if (p.type == "bool") return json(p.boolValue);
+    if (p.type == "color") return json(SceneColour(p.stringValue));
+    if (p.type == "class") {
+        json value = json::parse(p.stringValue, nullptr, false);
+        if (!value.is_discarded()) return value;
+    }
+    problem = "a property of type \"" + p.type + "\" sets no field; give the value as text, a number, " +
+              "true or false, or a colour (an object by its path, as text)";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,12 +82,17 @@ std::optional<Vector3> LevelMapBuilder::PlayerStart(const TiledMap& map) {
     return CellCentre(map.WorldCentre(*starts.front()));
 }
 
-void LevelMapBuilder::Build(Scene& scene, const TiledMap& map, const Assets& assets,
+void LevelMapBuilder::Build(Scene& scene, const TiledMap& map, const std::string& mapFile,
+                            const Assets& assets, const JsonFieldReader::Resolver& resolve,
                             std::vector<std::string>& errors) {
     BuildTileLayers(scene, map, assets, errors);
-    BuildAreas(scene, map);
-    BuildTeleports(scene, map);
-    BuildMarkers(scene, map, assets);
+    ObjectBuild build{scene, map, mapFile, assets, errors, {}};
+    BuildObjectLayers(build, map.layers);
+    for (const PendingReference& pending : build.references) {
+        JsonFieldReader reader(pending.fields, JsonFieldReader::Pass::References, assets, resolve);
+        pending.component->Fields(reader);
+        for (const std::string& e : reader.errors) errors.push_back(pending.where + ": " + e);
+    }
 }
 
 void LevelMapBuilder::BuildTileLayers(Scene& scene, const TiledMap& map, const Assets& assets,
@@ -116,65 +125,65 @@ void LevelMapBuilder::BuildTileLayers(Scene& scene, const TiledMap& map, const A
     }
 }
 
-void LevelMapBuilder::BuildAreas(Scene& scene, const TiledMap& map) {
-    GameObject& areas = Group(scene, "Areas");
-    for (const char* type : {"CameraBounds", "FarmArea", "HouseArea", "PierArea"})
-        for (const TiledObject* o : map.ObjectsOfType(type)) {
-            GameObject& area = scene.CreateObject(o->name.empty() ? type : o->name, &areas);
-            const Vector2 origin = map.ToWorld(o->x, o->y);
-            area.SetLocalPosition({origin.x, origin.y, 0});
-            auto& polygon = area.AddComponent<PolygonCollider2D>();
-            polygon.isTrigger = true;
-            for (const Vector2 p : map.WorldOutline(*o))
-                polygon.points.push_back({p.x - origin.x, p.y - origin.y, 0});
-            if (std::string(type) == "CameraBounds") area.AddComponent<CameraBoundsSetter>();
-        }
-}
-
-void LevelMapBuilder::BuildTeleports(Scene& scene, const TiledMap& map) {
-    GameObject& teleports = Group(scene, "Teleports");
-    for (const TiledObject* o : map.ObjectsOfType("Teleport")) {
-        GameObject& t = scene.CreateObject(o->name, &teleports);
-        const Vector2 centre = map.WorldCentre(*o);
-        t.SetLocalPosition({centre.x, centre.y, 0});
-        auto& box = t.AddComponent<BoxCollider2D>();
-        box.isTrigger = true;
-        box.size = {float(o->width) / float(map.tileWidth), float(o->height) / float(map.tileHeight)};
-    }
-    for (const TiledObject* o : map.ObjectsOfType("Arrival")) {
-        GameObject& a = scene.CreateObject(o->name, &teleports);
-        a.SetLocalPosition(CellCentre(map.WorldCentre(*o)));
+void LevelMapBuilder::BuildObjectLayers(ObjectBuild& build, const std::vector<TiledLayer>& layers) {
+    for (const TiledLayer& layer : layers) {
+        if (layer.kind == TiledLayerKind::Group) BuildObjectLayers(build, layer.layers);
+        if (layer.kind != TiledLayerKind::Objects) continue;
+        GameObject& group = Group(build.scene, layer.name);
+        for (const TiledObject& object : layer.objects) Place(build, object, group);
     }
 }
 
-void LevelMapBuilder::Block(Scene& scene, Vector3 position, const Assets& assets) {
-    const Tile* block = assets.tiles.Find("block");
-    for (const char* name : {"Grid/Walkable", "Grid/NPCWalkable"})
-        if (GameObject* o = scene.Find(name))
-            if (auto* map = o->GetComponent<Tilemap>()) map->SetTile(map->WorldToCell(position), block);
+void LevelMapBuilder::Place(ObjectBuild& build, const TiledObject& object, GameObject& group) {
+    const std::string name = object.name.empty() ? object.type + std::to_string(object.id) : object.name;
+    const std::string where = build.mapFile + ": object " + std::to_string(object.id) + " \"" + name +
+                              "\" of type \"" + object.type + "\"";
+    if (object.type.empty())
+        return build.errors.push_back(where + ": no type, which names the template to place");
+    const GameObject* original = build.scene.FindTemplate(object.type);
+    if (!original) return build.errors.push_back(where + ": no template \"#" + object.type + "\"");
+    GameObject& copy = build.scene.Instantiate(*original, PositionOf(build.map, object), &group);
+    copy.name = name;
+    FitShape(copy, build.map, object);
+    for (const TiledProperty& property : object.properties.list)
+        if (property.name.find('.') != std::string::npos) ReadProperty(build, copy, property, where);
 }
 
-void LevelMapBuilder::BuildMarkers(Scene& scene, const TiledMap& map, const Assets& assets) {
-    GameObject& markers = Group(scene, "Markers");
-    const TiledLayer* layer = map.FindLayer("Markers");
-    if (!layer) return;
-    int index = 0;
-    for (const TiledObject& o : layer->objects) {
-        const std::string name = o.name.empty() ? o.type + std::to_string(o.id) : o.name;
-        GameObject& m = scene.CreateObject(name, &markers);
-        m.SetLocalPosition(CellCentre(map.WorldCentre(o)));
-        const MarkerLook look = LookOf(o, index++);
-        m.tag = look.tag;
-        if (const Sprite* sprite = look.sprite.empty() ? nullptr : assets.sprites.Find(look.sprite)) {
-            auto& renderer = m.AddComponent<SpriteRenderer>();
-            renderer.sprite = sprite;
-            renderer.sortingLayer = "Objects";
-            renderer.sortingOrder =
-                -int(std::lround(m.LocalPosition().y * 16));  // nearer the bottom draws on top
-        }
-        if (look.solid) m.AddComponent<BoxCollider2D>();
-        if (look.blocks) Block(scene, m.LocalPosition(), assets);
+void LevelMapBuilder::FitShape(GameObject& copy, const TiledMap& map, const TiledObject& object) {
+    if (auto* box = copy.GetComponent<BoxCollider2D>(); box && object.width > 0 && object.height > 0) {
+        box->size = {float(object.width) / float(map.tileWidth),
+                     float(object.height) / float(map.tileHeight)};
+        box->ShapeChanged();
     }
+    const std::vector<Vector2> outline = map.WorldOutline(object);
+    if (auto* polygon = copy.GetComponent<PolygonCollider2D>(); polygon && outline.size() >= 3) {
+        const Vector3 anchor = copy.Position();
+        polygon->points.clear();
+        for (const Vector2 p : outline) polygon->points.push_back({p.x - anchor.x, p.y - anchor.y, 0});
+        polygon->ShapeChanged();
+    }
+}
+
+void LevelMapBuilder::ReadProperty(ObjectBuild& build, GameObject& copy, const TiledProperty& property,
+                                   const std::string& where) {
+    const std::string at = where + ": property \"" + property.name + "\"";
+    const size_t dot = property.name.find('.');
+    const std::string className = property.name.substr(0, dot);
+    const std::string field = property.name.substr(dot + 1);
+    if (className.empty() || field.empty())
+        return build.errors.push_back(at + ": expected \"Component.field\"");
+    Component* component = ComponentNamed(copy, className);
+    if (!component)
+        return build.errors.push_back(at + ": its template has no component \"" + className + "\"");
+    std::string problem;
+    const std::optional<json> value = SceneValue(property, problem);
+    if (!value) return build.errors.push_back(at + ": " + problem);
+    json fields = {{field, *value}};
+    JsonFieldReader reader(fields, JsonFieldReader::Pass::Values, build.assets);
+    component->Fields(reader);
+    reader.CheckUnknownKeys();
+    for (const std::string& e : reader.errors) build.errors.push_back(at + ": " + e);
+    if (reader.errors.empty()) build.references.push_back({component, std::move(fields), at});
 }
 
 }  // namespace furrow

@@ -53,10 +53,21 @@ void MainLevelScene::LoadLayout(Build& build) {
 }
 
 void MainLevelScene::LoadLevelMap(Build& build) {
+    const std::string mapFile = build.assetRoot + "/maps/level.tmj";
     std::string error;
-    const auto map = TiledMap::Load(build.assetRoot + "/maps/level.tmj", error);
+    const auto map = TiledMap::Load(mapFile, error);
     if (!map) return build.errors.push_back(error);
-    LevelMapBuilder::Build(build.scene, *map, build.scene.engine().assets(), build.errors);
+    const Assets& assets = build.scene.engine().assets();
+    // A loader of their own, finished before any copy is made: a copy made before its template's
+    // references are resolved would keep them empty.
+    SceneLoader templates(build.scene, assets, GameContent::Components());
+    templates.AddFile(build.assetRoot + "/scenes/mapobjects.json");
+    templates.Finish();
+    build.errors.insert(build.errors.end(), templates.errors().begin(), templates.errors().end());
+    const SceneLoader& loader = build.loader;
+    LevelMapBuilder::Build(
+        build.scene, *map, mapFile, assets,
+        [&loader](const std::string& path) { return loader.Resolve(path); }, build.errors);
     GameObject* player = build.scene.FindWithTag("Player");
     if (const auto start = LevelMapBuilder::PlayerStart(*map); start && player) player->SetPosition(*start);
 }

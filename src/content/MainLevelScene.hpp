@@ -36,7 +36,8 @@ public:
 
     // The level manager, the player, the light and the HUD: assets/scenes/mainlevel.json.
     static void LoadLayout(Build& build);
-    // The level map's tile maps, areas, teleports and markers; the player stands on its start.
+    // The level map's tile maps, and its places, areas and teleports copied from the templates of
+    // assets/scenes/mapobjects.json; the player stands on its start.
     static void LoadLevelMap(Build& build);
     // One template per item of assets/data/items.json, listed in the level manager's item registry.
     static void LoadItemTemplates(Build& build);
