@@ -57,10 +57,6 @@ std::optional<json> SceneValue(const TiledProperty& p, std::string& problem) {
     if (p.type == "float") return json(p.floatValue);
     if (p.type == "bool") return json(p.boolValue);
     if (p.type == "color") return json(SceneColour(p.stringValue));
-    if (p.type == "class") {
-        json value = json::parse(p.stringValue, nullptr, false);
-        if (!value.is_discarded()) return value;
-    }
     problem = "a property of type \"" + p.type + "\" sets no field; give the value as text, a number, " +
               "true or false, or a colour (an object by its path, as text)";
     return std::nullopt;

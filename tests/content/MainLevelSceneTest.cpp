@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "content/GameContent.hpp"
+#include "content/TiledMap.hpp"
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
@@ -13,12 +15,15 @@
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/Tilemap.hpp"
 #include "platform/UISystem.hpp"
+#include "player/CameraBoundsSetter.hpp"
 #include "player/PlayerScript.hpp"
 #include "save/LMSSave.hpp"
 
@@ -46,6 +51,13 @@ protected:
         GameObject* manager = scene->FindWithTag("LevelManager");
         lms = manager ? manager->GetComponent<LevelManagerScript>() : nullptr;
         items = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    }
+
+    static TiledMap LevelMap() {
+        std::string error;
+        auto map = TiledMap::Load(GameContent::LevelMapPath(), error);
+        EXPECT_TRUE(map) << error;
+        return map ? std::move(*map) : TiledMap{};
     }
 
     static nlohmann::json Catalogue() {
@@ -237,6 +249,63 @@ TEST_F(MainLevelSceneTest, CansAndSeedPacketsCarryTheirDataComponents) {
     }
     EXPECT_EQ(cans, 5) << "the wooden can and one of each tier";
     EXPECT_EQ(packets, 12) << "one packet per crop";
+}
+
+TEST_F(MainLevelSceneTest, EveryObjectOfTheMapStandsUnderItsLayerShowingWhatTheMapSays) {
+    const TiledMap map = LevelMap();
+    size_t placed = 0;
+    for (const char* layer : {"Areas", "Teleports", "Markers"}) {
+        ASSERT_NE(map.FindLayer(layer), nullptr) << layer;
+        for (const TiledObject& o : map.FindLayer(layer)->objects) {
+            GameObject* copy = scene->Find(std::string(layer) + "/" + o.name);
+            ASSERT_NE(copy, nullptr) << layer << "/" << o.name;
+            ++placed;
+            const std::string sprite = o.properties.GetString("SpriteRenderer.sprite");
+            if (sprite.empty()) continue;
+            ASSERT_NE(copy->GetComponent<SpriteRenderer>(), nullptr) << o.name;
+            EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sprite, assets_->sprites.Find(sprite)) << o.name;
+        }
+    }
+    EXPECT_GT(placed, 100u);
+    for (const TiledObject* stall : map.ObjectsOfType("Stall"))
+        EXPECT_EQ(scene->Find("Markers/" + stall->name)->GetComponent<SpriteRenderer>()->sprite->name,
+                  "object/stall_" + stall->properties.GetString("seller"));
+}
+
+TEST_F(MainLevelSceneTest, ThePlacesThePlayerActsOnAreSolidAndTaggedAndTheAreasSetTheCamera) {
+    for (const char* tag : {"Well", "SellingCrate", "FishSign"}) {
+        GameObject* place = scene->FindWithTag(tag);
+        ASSERT_NE(place, nullptr) << tag;
+        ASSERT_NE(place->GetComponent<BoxCollider2D>(), nullptr) << tag;
+        EXPECT_FALSE(place->GetComponent<BoxCollider2D>()->isTrigger) << tag;
+    }
+    for (const std::string place : {"Farm", "House", "Forest", "Quarry", "Market"})
+        EXPECT_NE(scene->Find("Areas/" + place)->GetComponent<CameraBoundsSetter>(), nullptr) << place;
+    EXPECT_EQ(scene->Find("Areas/FarmArea")->GetComponent<CameraBoundsSetter>(), nullptr);
+}
+
+// The map's walking layers hold the ground that nobody crosses; every tree, rock and fruit-tree place
+// takes its cell on top of that, and nothing else does.
+TEST_F(MainLevelSceneTest, TreeRockAndFruitTreePlacesTakeTheirCellsOnTheWalkingMaps) {
+    const TiledMap map = LevelMap();
+    std::set<std::pair<int, int>> places;
+    for (const char* type : {"TreePlace", "RockPlace", "FruitTreePlace"})
+        for (const TiledObject* o : map.ObjectsOfType(type)) {
+            const Cell c = map.CellAt(o->x, o->y);
+            places.insert({c.x, c.y});
+        }
+    ASSERT_GT(places.size(), 50u);
+    for (const char* layer : {"Walkable", "NPCWalkable"}) {
+        const TiledLayer* drawn = map.FindLayer(layer);
+        const auto* walk = scene->Find(std::string("Grid/") + layer)->GetComponent<Tilemap>();
+        for (int row = 0; row < map.height; ++row)
+            for (int column = 0; column < map.width; ++column) {
+                const Cell cell = map.CellOfTile(column, row);
+                const bool blocked =
+                    TiledMap::TileAt(*drawn, column, row) != 0 || places.count({cell.x, cell.y});
+                ASSERT_EQ(walk->HasTile(cell), blocked) << layer << " " << cell.x << "," << cell.y;
+            }
+    }
 }
 
 TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {
