@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content/GameContent.hpp"
+#include "platform/JsonDocument.hpp"
 
 namespace furrow {
 
@@ -13,8 +14,11 @@ std::string FuzzInput::Text(const uint8_t* data, size_t size) {
 }
 
 bool FuzzInput::Json(const uint8_t* data, size_t size, nlohmann::json& document) {
-    document = nlohmann::json::parse(data, data + size, nullptr, false);
-    return !document.is_discarded();
+    JsonDocument parsed;
+    std::string error;
+    if (!parsed.Parse(Text(data, size), "fuzz.json", error)) return false;
+    document = parsed.root();
+    return true;
 }
 
 namespace {

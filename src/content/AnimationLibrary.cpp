@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/JsonFieldReader.hpp"
 #include "platform/TextFile.hpp"
 
 namespace furrow {
@@ -12,11 +13,71 @@ using nlohmann::json;
 namespace {
 
 constexpr float kShortestFrame = 0.001f;
+constexpr float kDefaultFrameTime = 0.125f;
 
-std::vector<AnimationEvent> ReadEvents(const json& state) {
+// Reads the values of one document; a value of the wrong kind is reported at its line and its
+// default is used instead.
+struct Reading {
+    const JsonDocument& document;
+    std::vector<std::string>& errors;
+
+    void Fail(const json& at, const std::string& problem) {
+        errors.push_back(document.Where(at) + ": " + problem);
+    }
+
+    // The member `key` of `owner`, or null when there is none.
+    static const json& Member(const json& owner, const char* key) {
+        static const json kNone;
+        if (!owner.is_object()) return kNone;
+        const auto it = owner.find(key);
+        return it == owner.end() ? kNone : *it;
+    }
+
+    std::string Text(const json& owner, const char* key) {
+        const json& v = Member(owner, key);
+        if (v.is_string()) return v.get<std::string>();
+        if (!v.is_null()) Fail(v, std::string("\"") + key + "\" must be a string");
+        return "";
+    }
+
+    float Number(const json& owner, const char* key, float fallback) {
+        const json& v = Member(owner, key);
+        float number = fallback;
+        if (!v.is_null() && !JsonFieldReader::Read(v, number)) {
+            Fail(v, std::string("\"") + key + "\" must be a number within the range of a float");
+            return fallback;
+        }
+        return number;
+    }
+
+    bool Flag(const json& owner, const char* key, bool fallback) {
+        const json& v = Member(owner, key);
+        if (v.is_boolean()) return v.get<bool>();
+        if (!v.is_null()) Fail(v, std::string("\"") + key + "\" must be true or false");
+        return fallback;
+    }
+
+    // The list under `key`; an empty one when there is none or it is not a list.
+    const json& List(const json& owner, const char* key) {
+        static const json kEmpty = json::array();
+        const json& v = Member(owner, key);
+        if (v.is_array()) return v;
+        if (!v.is_null()) Fail(v, std::string("\"") + key + "\" must be a list");
+        return kEmpty;
+    }
+
+    // Objects of a list; anything else in it is reported and skipped.
+    bool IsObject(const json& v, const char* what) {
+        if (!v.is_object()) Fail(v, std::string(what) + " must be an object");
+        return v.is_object();
+    }
+};
+
+std::vector<AnimationEvent> ReadEvents(Reading& r, const json& state) {
     std::vector<AnimationEvent> events;
-    for (const json& e : state.value("events", json::array()))
-        events.push_back({e.value("time", 0.0f), e.value("operation", ""), e.value("argument", "")});
+    for (const json& e : r.List(state, "events"))
+        if (r.IsObject(e, "an event"))
+            events.push_back({r.Number(e, "time", 0), r.Text(e, "operation"), r.Text(e, "argument")});
     return events;
 }
 
@@ -30,37 +91,57 @@ std::vector<const Sprite*> Frames(const Assets& assets, const std::string& base)
     }
 }
 
-void LoadController(const json& c, const std::string& where, Assets& assets,
-                    std::vector<std::string>& errors) {
-    AnimatorController controller;
-    controller.name = c.value("name", "");
-    const json directions = c.value("directions", json::object());
-    const std::string parameter = directions.value("parameter", "");
-    std::vector<std::string> names = directions.value("values", std::vector<std::string>{});
+std::vector<std::string> DirectionNames(Reading& r, const json& directions) {
+    std::vector<std::string> names;
+    for (const json& v : r.List(directions, "values")) {
+        if (v.is_string())
+            names.push_back(v.get<std::string>());
+        else
+            r.Fail(v, "a direction must be a string");
+    }
     if (names.empty()) names.push_back("");
-    for (const json& s : c.value("states", json::array())) {
-        const std::string clipBase = s.value("clip", "");
+    return names;
+}
+
+// What the clips of a state share: frame time, looping and events, read (and reported) once.
+AnimationClip ReadClipSettings(Reading& r, const json& s, const std::string& clipBase) {
+    AnimationClip clip;
+    clip.frameTime = r.Number(s, "frameTime", kDefaultFrameTime);
+    if (!(clip.frameTime >= kShortestFrame)) {
+        // A looping clip of near-zero frames would wrap millions of times a frame.
+        r.Fail(s, "clip " + clipBase + " needs a frameTime of at least " + std::to_string(kShortestFrame) +
+                      " seconds");
+        clip.frameTime = kDefaultFrameTime;
+    }
+    clip.loop = r.Flag(s, "loop", true);
+    clip.events = ReadEvents(r, s);
+    return clip;
+}
+
+void LoadController(Reading& r, const json& c, Assets& assets) {
+    AnimatorController controller;
+    controller.name = r.Text(c, "name");
+    const json& directions = Reading::Member(c, "directions");
+    if (!directions.is_null() && !directions.is_object())
+        r.Fail(directions, "\"directions\" must be an object");
+    const std::string parameter = r.Text(directions, "parameter");
+    const std::vector<std::string> names = DirectionNames(r, directions);
+    for (const json& s : r.List(c, "states")) {
+        if (!r.IsObject(s, "a state")) continue;
+        const std::string clipBase = r.Text(s, "clip");
+        const bool conditional = Reading::Member(s, "bool").is_string();
+        const std::string flag = r.Text(s, "bool");
+        const AnimationClip settings = ReadClipSettings(r, s, clipBase);
         for (size_t d = 0; d < names.size(); ++d) {
             const std::string base = names[d].empty() ? clipBase : clipBase + "/" + names[d];
-            AnimationClip clip;
+            AnimationClip clip = settings;
             clip.name = base;
             clip.frames = Frames(assets, base);
-            clip.frameTime = s.value("frameTime", 0.125f);
-            if (!(clip.frameTime >= kShortestFrame)) {
-                // A looping clip of near-zero frames would wrap millions of times a frame.
-                errors.push_back(where + ": clip " + base + " needs a frameTime of at least " +
-                                 std::to_string(kShortestFrame) + " seconds");
-                clip.frameTime = 0.125f;
-            }
-            clip.loop = s.value("loop", true);
-            clip.events = ReadEvents(s);
-            if (clip.frames.empty())
-                errors.push_back(where + ": no sprites \"" + base + "/0\" for clip " + base);
+            if (clip.frames.empty()) r.Fail(s, "no sprites \"" + base + "/0\" for clip " + base);
             AnimatorState state;
             state.name = base;
             state.clip = &assets.clips.Add(std::move(clip));
-            if (s.contains("bool"))
-                state.conditions.push_back({s["bool"].get<std::string>(), false, true, 0});
+            if (conditional) state.conditions.push_back({flag, false, true, 0});
             if (!parameter.empty()) state.conditions.push_back({parameter, true, true, int(d)});
             controller.states.push_back(std::move(state));
         }
@@ -70,13 +151,23 @@ void LoadController(const json& c, const std::string& where, Assets& assets,
 
 }  // namespace
 
-void AnimationLibrary::Load(const json& document, const std::string& source, Assets& assets,
-                            std::vector<std::string>& errors) {
-    try {
-        for (const json& c : document.at("controllers")) LoadController(c, source, assets, errors);
-    } catch (const json::exception& e) {
-        errors.push_back(source + ": " + e.what());
-    }
+void AnimationLibrary::Load(const JsonDocument& document, Assets& assets, std::vector<std::string>& errors) {
+    Reading r{document, errors};
+    const json& root = document.root();
+    const json& controllers = Reading::Member(root, "controllers");
+    if (!controllers.is_array()) return r.Fail(root, "expected {\"controllers\": [...]}");
+    for (const json& c : controllers)
+        if (r.IsObject(c, "a controller")) LoadController(r, c, assets);
+}
+
+void AnimationLibrary::LoadText(std::string_view text, const std::string& source, Assets& assets,
+                                std::vector<std::string>& errors) {
+    JsonDocument document;
+    std::string error;
+    if (document.Parse(text, source, error))
+        Load(document, assets, errors);
+    else
+        errors.push_back(error);
 }
 
 void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets,
@@ -88,10 +179,10 @@ void AnimationLibrary::LoadFolder(const std::string& folder, Assets& assets,
     if (ec) return errors.push_back(folder + ": " + ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        json document;
+        JsonDocument document;
         std::string error;
         if (TextFile::ReadJson(path.string(), document, error))
-            Load(document, path.string(), assets, errors);
+            Load(document, assets, errors);
         else
             errors.push_back(error);
     }

@@ -4,20 +4,22 @@
 // the fallback) and a clip whose frames are the sprites "<clip>/<direction>/<n>", one state per
 // facing direction, chosen by the controller's integer parameter.
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Assets.hpp"
+#include "platform/JsonDocument.hpp"
 
 namespace furrow {
 
 class AnimationLibrary {
 public:
-    // Loads every .json file of the folder; problems are added to `errors` as "file: problem".
+    // Loads every .json file of the folder; problems are added to `errors` as "file:line: problem".
     static void LoadFolder(const std::string& folder, Assets& assets, std::vector<std::string>& errors);
-    static void Load(const nlohmann::json& document, const std::string& source, Assets& assets,
-                     std::vector<std::string>& errors);
+    // Loads animation text named `source` in messages.
+    static void LoadText(std::string_view text, const std::string& source, Assets& assets,
+                         std::vector<std::string>& errors);
+    static void Load(const JsonDocument& document, Assets& assets, std::vector<std::string>& errors);
 };
 
 }  // namespace furrow

@@ -60,10 +60,10 @@ ItemTemplateLoader::ItemTemplateLoader(SceneLoader& loader, const Assets& assets
 
 void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
                                   std::vector<std::string>& errors) {
-    json catalogue;
+    JsonDocument catalogue;
     std::string error;
     if (!TextFile::ReadJson(path, catalogue, error, "the item catalogue")) return errors.push_back(error);
-    Load(catalogue, path, items, errors);
+    Load(catalogue.root(), path, items, errors);
 }
 
 void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, LMSItems* items,

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonDocument.hpp"
 #include "platform/TextFile.hpp"
 
 namespace furrow {
@@ -14,15 +15,19 @@ namespace {
 
 using nlohmann::json;
 
-// The reading of one map: where messages come from and the first problem found. Every reader
-// answers false once something failed, and the first message is the one reported.
+// The reading of one map file (or an external tileset): the document its values come from and the
+// first problem found. Every reader answers false once something failed, and the first message is the
+// one reported: "FILE:LINE: where: problem", at the line of the value `at`.
 struct Reading {
-    std::string source;
+    const JsonDocument& document;
     std::string baseDirectory;
     std::string error;
 
-    bool Fail(const std::string& where, const std::string& problem) {
-        if (error.empty()) error = source + ": " + (where.empty() ? "" : where + ": ") + problem;
+    bool Fail(const json& at, const std::string& where, const std::string& problem) {
+        return FailWith(document.Where(at) + ": " + (where.empty() ? "" : where + ": ") + problem);
+    }
+    bool FailWith(const std::string& message) {
+        if (error.empty()) error = message;
         return false;
     }
 };
@@ -43,11 +48,6 @@ std::string DirectoryOf(const std::string& path) {
 std::string JoinPath(const std::string& directory, const std::string& file) {
     if (file.empty() || file[0] == '/' || directory.empty()) return file;
     return directory.back() == '/' ? directory + file : directory + "/" + file;
-}
-
-// Answers a discarded value for text that is not JSON, without throwing.
-json ParseJson(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, false);
 }
 
 std::string StringField(const json& j, const char* key, const std::string& fallback = "") {
@@ -75,10 +75,11 @@ int IntField(const json& j, const char* key, int fallback = 0) {
 // A whole number of at least `least` that must be there.
 bool RequiredInt(Reading& r, const json& j, const char* key, const std::string& where, int least, int& out) {
     const auto it = j.find(key);
-    if (it == j.end()) return r.Fail(where, "missing " + Quoted(key));
+    if (it == j.end()) return r.Fail(j, where, "missing " + Quoted(key));
     if (!it->is_number_integer() || it->get<int64_t>() < least ||
         it->get<int64_t>() > std::numeric_limits<int>::max()) {
-        return r.Fail(where, Quoted(key) + " must be a whole number of at least " + std::to_string(least));
+        return r.Fail(*it, where,
+                      Quoted(key) + " must be a whole number of at least " + std::to_string(least));
     }
     out = int(it->get<int64_t>());
     return true;
@@ -90,17 +91,17 @@ bool ReadPropertyValue(Reading& r, const json& value, TiledProperty& p, const st
     const std::string at = where + ", property " + Quoted(p.name);
     if (value.is_null()) return true;  // Tiled leaves out values equal to the type's default
     if (p.type == "string" || p.type == "color" || p.type == "file") {
-        if (!value.is_string()) return r.Fail(at, "expected a text value");
+        if (!value.is_string()) return r.Fail(value, at, "expected a text value");
         p.stringValue = value.get<std::string>();
     } else if (p.type == "int" || p.type == "object") {
-        if (!value.is_number_integer()) return r.Fail(at, "expected a whole number");
+        if (!value.is_number_integer()) return r.Fail(value, at, "expected a whole number");
         p.intValue = value.get<int64_t>();
         p.floatValue = double(p.intValue);
     } else if (p.type == "float") {
-        if (!value.is_number()) return r.Fail(at, "expected a number");
+        if (!value.is_number()) return r.Fail(value, at, "expected a number");
         p.floatValue = value.get<double>();
     } else if (p.type == "bool") {
-        if (!value.is_boolean()) return r.Fail(at, "expected true or false");
+        if (!value.is_boolean()) return r.Fail(value, at, "expected true or false");
         p.boolValue = value.get<bool>();
     } else {
         // "class" values and any newer kinds are kept as their JSON text.
@@ -112,10 +113,10 @@ bool ReadPropertyValue(Reading& r, const json& value, TiledProperty& p, const st
 bool ReadProperties(Reading& r, const json& owner, TiledProperties& out, const std::string& where) {
     const auto it = owner.find("properties");
     if (it == owner.end()) return true;
-    if (!it->is_array()) return r.Fail(where, "\"properties\" must be an array");
+    if (!it->is_array()) return r.Fail(*it, where, "\"properties\" must be an array");
     for (const json& j : *it) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
-            return r.Fail(where, "a property without a name");
+            return r.Fail(j, where, "a property without a name");
         }
         TiledProperty p;
         p.name = j["name"].get<std::string>();
@@ -132,11 +133,11 @@ bool ReadProperties(Reading& r, const json& owner, TiledProperties& out, const s
 bool ReadTiles(Reading& r, const json& j, TiledTileset& ts, const std::string& where) {
     const auto it = j.find("tiles");
     if (it == j.end()) return true;
-    if (!it->is_array()) return r.Fail(where, "\"tiles\" must be an array");
+    if (!it->is_array()) return r.Fail(*it, where, "\"tiles\" must be an array");
     for (const json& t : *it) {
         TiledTile tile;
         if (!t.is_object() || !RequiredInt(r, t, "id", where + ", a tile", 0, tile.id)) {
-            return r.Fail(where, "a tile without an id");
+            return r.Fail(t, where, "a tile without an id");
         }
         tile.type = StringField(t, "type", StringField(t, "class"));
         if (!ReadProperties(r, t, tile.properties, where + ", tile " + std::to_string(tile.id))) return false;
@@ -157,7 +158,7 @@ int InferTileCount(const json& j, const TiledTileset& ts) {
 }
 
 bool ReadTilesetBody(Reading& r, const json& j, TiledTileset& ts, const std::string& where) {
-    if (!j.is_object()) return r.Fail(where, "a tileset must be a JSON object");
+    if (!j.is_object()) return r.Fail(j, where, "a tileset must be a JSON object");
     ts.name = StringField(j, "name");
     ts.image = StringField(j, "image");
     ts.tileWidth = IntField(j, "tilewidth");
@@ -169,32 +170,34 @@ bool ReadTilesetBody(Reading& r, const json& j, TiledTileset& ts, const std::str
     return true;
 }
 
-bool LoadExternalTileset(Reading& r, TiledTileset& ts, const std::string& where) {
-    std::string text;
+// A tileset of its own file: its problems are told at its own lines.
+bool LoadExternalTileset(Reading& r, const json& entry, TiledTileset& ts, const std::string& where) {
     const std::string path = JoinPath(r.baseDirectory, ts.source);
-    if (!TextFile::Read(path, text)) return r.Fail(where, "cannot open " + path);
-    const json j = ParseJson(text);
-    if (j.is_discarded()) return r.Fail(where, path + " is not valid JSON");
-    return ReadTilesetBody(r, j, ts, where);
+    std::string text, error;
+    if (!TextFile::Read(path, text)) return r.Fail(entry, where, "cannot open " + path);
+    JsonDocument tileset;
+    if (!tileset.Parse(text, path, error)) return r.FailWith(error);
+    Reading inner{tileset, DirectoryOf(path), ""};
+    return ReadTilesetBody(inner, tileset.root(), ts, where) || r.FailWith(inner.error);
 }
 
 bool ReadTileset(Reading& r, const json& j, TiledTileset& ts, size_t index) {
     std::string where = "tileset " + std::to_string(index);
-    if (!j.is_object()) return r.Fail(where, "a tileset must be a JSON object");
+    if (!j.is_object()) return r.Fail(j, where, "a tileset must be a JSON object");
     if (j.contains("name") && j["name"].is_string())
         where = "tileset " + Quoted(j["name"].get<std::string>());
     int firstgid = 0;
     if (!RequiredInt(r, j, "firstgid", where, 1, firstgid)) return false;
     ts.firstgid = uint32_t(firstgid);
     ts.source = StringField(j, "source");
-    if (!ts.source.empty()) return LoadExternalTileset(r, ts, "tileset " + Quoted(ts.source));
+    if (!ts.source.empty()) return LoadExternalTileset(r, j, ts, "tileset " + Quoted(ts.source));
     return ReadTilesetBody(r, j, ts, where);
 }
 
 bool ReadTilesets(Reading& r, const json& doc, TiledMap& map) {
     const auto it = doc.find("tilesets");
     if (it == doc.end()) return true;
-    if (!it->is_array()) return r.Fail("", "\"tilesets\" must be an array");
+    if (!it->is_array()) return r.Fail(*it, "", "\"tilesets\" must be an array");
     for (size_t i = 0; i < it->size(); ++i) {
         TiledTileset ts;
         if (!ReadTileset(r, (*it)[i], ts, i)) return false;
@@ -234,14 +237,15 @@ bool DecodeBase64(std::string_view text, std::vector<uint8_t>& out) {
 bool ReadBase64Data(Reading& r, const json& layer, std::vector<uint32_t>& gids, const std::string& where) {
     const std::string compression = StringField(layer, "compression");
     if (!compression.empty()) {
-        return r.Fail(where, compression +
-                                 "-compressed tile data is not supported; save the map with "
-                                 "the CSV or uncompressed Base64 layer format");
+        return r.Fail(layer["compression"], where,
+                      compression +
+                          "-compressed tile data is not supported; save the map with "
+                          "the CSV or uncompressed Base64 layer format");
     }
     std::vector<uint8_t> bytes;
     if (!layer["data"].is_string() || !DecodeBase64(layer["data"].get<std::string>(), bytes) ||
         bytes.size() % 4 != 0) {
-        return r.Fail(where, "tile data is not valid Base64");
+        return r.Fail(layer["data"], where, "tile data is not valid Base64");
     }
     for (size_t i = 0; i < bytes.size(); i += 4) {
         gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 |
@@ -251,53 +255,74 @@ bool ReadBase64Data(Reading& r, const json& layer, std::vector<uint32_t>& gids, 
 }
 
 bool ReadCsvData(Reading& r, const json& data, std::vector<uint32_t>& gids, const std::string& where) {
-    if (!data.is_array()) return r.Fail(where, "\"data\" must be an array of tile ids");
+    if (!data.is_array()) return r.Fail(data, where, "\"data\" must be an array of tile ids");
     gids.reserve(data.size());
     for (const json& v : data) {
         if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 0xFFFFFFFFll) {
-            return r.Fail(where, "tile data holds " + v.dump() + ", which is not a tile id");
+            return r.Fail(v, where, "tile data holds " + v.dump() + ", which is not a tile id");
         }
         gids.push_back(uint32_t(v.get<int64_t>()));
     }
     return true;
 }
 
+std::string CellName(const TiledLayer& layer, size_t index) {
+    return "column " + std::to_string(index % size_t(layer.width)) + ", row " +
+           std::to_string(index / size_t(layer.width));
+}
+
+// Every GID of the layer must belong to a tileset; a CSV layer's problem is told at the id's own line.
+bool CheckGids(Reading& r, const json& data, const TiledMap& map, const TiledLayer& layer) {
+    for (size_t i = 0; i < layer.data.size(); ++i) {
+        if (layer.data[i] != 0 && !map.ResolveGid(layer.data[i])) {
+            const json& at = data.is_array() ? data[i] : data;
+            return r.Fail(at, LayerWhere(layer.name),
+                          "unknown tile id " + std::to_string(layer.data[i]) + " at " + CellName(layer, i));
+        }
+    }
+    return true;
+}
+
 bool ReadTileData(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer) {
     const std::string where = LayerWhere(layer.name);
-    if (j.contains("chunks")) return r.Fail(where, "chunked (infinite) tile data is not supported");
+    if (j.contains("chunks"))
+        return r.Fail(j["chunks"], where, "chunked (infinite) tile data is not supported");
     layer.width = IntField(j, "width", map.width);
     layer.height = IntField(j, "height", map.height);
     if (layer.width != map.width || layer.height != map.height) {
-        return r.Fail(where, "is " + std::to_string(layer.width) + "x" + std::to_string(layer.height) +
-                                 " cells but the map is " + std::to_string(map.width) + "x" +
-                                 std::to_string(map.height));
+        return r.Fail(j, where,
+                      "is " + std::to_string(layer.width) + "x" + std::to_string(layer.height) +
+                          " cells but the map is " + std::to_string(map.width) + "x" +
+                          std::to_string(map.height));
     }
-    if (!j.contains("data")) return r.Fail(where, "missing \"data\"");
+    if (!j.contains("data")) return r.Fail(j, where, "missing \"data\"");
+    const json& data = j["data"];
     const bool base64 = StringField(j, "encoding", "csv") == "base64";
-    if (!(base64 ? ReadBase64Data(r, j, layer.data, where) : ReadCsvData(r, j["data"], layer.data, where))) {
+    if (!(base64 ? ReadBase64Data(r, j, layer.data, where) : ReadCsvData(r, data, layer.data, where))) {
         return false;
     }
     const size_t expected = size_t(layer.width) * size_t(layer.height);
     if (layer.data.size() != expected) {
-        return r.Fail(where, "data holds " + std::to_string(layer.data.size()) + " tile ids, expected " +
-                                 std::to_string(expected) + " (width x height)");
+        return r.Fail(data, where,
+                      "data holds " + std::to_string(layer.data.size()) + " tile ids, expected " +
+                          std::to_string(expected) + " (width x height)");
     }
     for (uint32_t& gid : layer.data) gid &= ~TiledMap::FlipFlags;
-    return true;
+    return CheckGids(r, data, map, layer);
 }
 
 // --- objects ------------------------------------------------------------------------------------
 
 bool ReadPoints(Reading& r, const json& arr, std::vector<TiledPoint>& out, const std::string& where) {
-    if (!arr.is_array()) return r.Fail(where, "polygon points must be an array");
+    if (!arr.is_array()) return r.Fail(arr, where, "polygon points must be an array");
     for (const json& p : arr) {
-        if (!p.is_object()) return r.Fail(where, "a polygon point must be an object with x and y");
+        if (!p.is_object()) return r.Fail(p, where, "a polygon point must be an object with x and y");
         out.push_back({NumberField(p, "x"), NumberField(p, "y")});
     }
     return true;
 }
 
-bool ReadShape(Reading& r, const json& j, TiledObject& o, const std::string& where) {
+bool ReadShape(Reading& r, const json& j, const TiledMap& map, TiledObject& o, const std::string& where) {
     if (j.contains("polygon")) {
         o.shape = TiledShape::Polygon;
         return ReadPoints(r, j["polygon"], o.points, where);
@@ -313,21 +338,25 @@ bool ReadShape(Reading& r, const json& j, TiledObject& o, const std::string& whe
     } else if (j.contains("gid")) {
         const json& gid = j["gid"];
         if (!gid.is_number_integer() || gid.get<int64_t>() < 0 || gid.get<int64_t>() > 0xFFFFFFFFll) {
-            return r.Fail(where, "\"gid\" is not a tile id");
+            return r.Fail(gid, where, "\"gid\" is not a tile id");
         }
         o.shape = TiledShape::Tile;
         o.gid = uint32_t(gid.get<int64_t>()) & ~TiledMap::FlipFlags;
+        if (o.gid != 0 && !map.ResolveGid(o.gid))
+            return r.Fail(gid, where, "unknown tile id " + std::to_string(o.gid));
     }
     return true;
 }
 
-bool ReadObject(Reading& r, const json& j, TiledObject& o, const std::string& layerName) {
+bool ReadObject(Reading& r, const json& j, const TiledMap& map, TiledObject& o,
+                const std::string& layerName) {
     std::string where = LayerWhere(layerName) + ", an object";
-    if (!j.is_object()) return r.Fail(where, "must be a JSON object");
+    if (!j.is_object()) return r.Fail(j, where, "must be a JSON object");
     if (!RequiredInt(r, j, "id", where, 0, o.id)) return false;
     where = LayerWhere(layerName) + ", object " + std::to_string(o.id);
     if (j.contains("template")) {
-        return r.Fail(where, "uses an object template, which is not supported; detach it in Tiled");
+        return r.Fail(j["template"], where,
+                      "uses an object template, which is not supported; detach it in Tiled");
     }
     o.name = StringField(j, "name");
     o.type = StringField(j, "type", StringField(j, "class"));
@@ -337,16 +366,16 @@ bool ReadObject(Reading& r, const json& j, TiledObject& o, const std::string& la
     o.height = NumberField(j, "height");
     o.rotation = NumberField(j, "rotation");
     o.visible = BoolField(j, "visible", true);
-    return ReadShape(r, j, o, where) && ReadProperties(r, j, o.properties, where);
+    return ReadShape(r, j, map, o, where) && ReadProperties(r, j, o.properties, where);
 }
 
-bool ReadObjects(Reading& r, const json& j, TiledLayer& layer) {
+bool ReadObjects(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer) {
     const auto it = j.find("objects");
     if (it == j.end()) return true;
-    if (!it->is_array()) return r.Fail(LayerWhere(layer.name), "\"objects\" must be an array");
+    if (!it->is_array()) return r.Fail(*it, LayerWhere(layer.name), "\"objects\" must be an array");
     for (const json& o : *it) {
         TiledObject object;
-        if (!ReadObject(r, o, object, layer.name)) return false;
+        if (!ReadObject(r, o, map, object, layer.name)) return false;
         layer.objects.push_back(std::move(object));
     }
     return true;
@@ -365,7 +394,7 @@ TiledLayerKind KindOf(const std::string& type) {
 }
 
 bool ReadLayer(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer) {
-    if (!j.is_object()) return r.Fail("", "a layer must be a JSON object");
+    if (!j.is_object()) return r.Fail(j, "", "a layer must be a JSON object");
     layer.name = StringField(j, "name");
     layer.id = IntField(j, "id");
     layer.kind = KindOf(StringField(j, "type"));
@@ -378,7 +407,7 @@ bool ReadLayer(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer
         case TiledLayerKind::Tiles:
             return ReadTileData(r, j, map, layer);
         case TiledLayerKind::Objects:
-            return ReadObjects(r, j, layer);
+            return ReadObjects(r, j, map, layer);
         case TiledLayerKind::Group:
             return !j.contains("layers") || ReadLayers(r, j["layers"], map, layer.layers);
         default:
@@ -387,7 +416,7 @@ bool ReadLayer(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer
 }
 
 bool ReadLayers(Reading& r, const json& arr, const TiledMap& map, std::vector<TiledLayer>& out) {
-    if (!arr.is_array()) return r.Fail("", "\"layers\" must be an array");
+    if (!arr.is_array()) return r.Fail(arr, "", "\"layers\" must be an array");
     for (const json& j : arr) {
         TiledLayer layer;
         if (!ReadLayer(r, j, map, layer)) return false;
@@ -399,41 +428,17 @@ bool ReadLayers(Reading& r, const json& arr, const TiledMap& map, std::vector<Ti
 // --- map ----------------------------------------------------------------------------------------
 
 bool ReadHeader(Reading& r, const json& doc, TiledMap& map) {
-    if (!doc.is_object()) return r.Fail("", "is not a map (the top level must be a JSON object)");
+    if (!doc.is_object()) return r.Fail(doc, "", "is not a map (the top level must be a JSON object)");
     const std::string type = StringField(doc, "type", "map");
-    if (type != "map") return r.Fail("", "is a " + Quoted(type) + ", not a map");
-    if (BoolField(doc, "infinite", false)) return r.Fail("", "infinite maps are not supported");
+    if (type != "map") return r.Fail(doc["type"], "", "is a " + Quoted(type) + ", not a map");
+    if (BoolField(doc, "infinite", false))
+        return r.Fail(doc["infinite"], "", "infinite maps are not supported");
     map.orientation = StringField(doc, "orientation", "orthogonal");
     return RequiredInt(r, doc, "width", "", 1, map.width) &&
            RequiredInt(r, doc, "height", "", 1, map.height) &&
            RequiredInt(r, doc, "tilewidth", "", 1, map.tileWidth) &&
            RequiredInt(r, doc, "tileheight", "", 1, map.tileHeight) &&
            ReadProperties(r, doc, map.properties, "the map");
-}
-
-std::string CellName(const TiledLayer& layer, size_t index) {
-    return "column " + std::to_string(index % size_t(layer.width)) + ", row " +
-           std::to_string(index / size_t(layer.width));
-}
-
-// Every GID of every tile layer and tile object must belong to a tileset.
-bool CheckGids(Reading& r, const TiledMap& map, const std::vector<TiledLayer>& layers) {
-    for (const TiledLayer& layer : layers) {
-        for (size_t i = 0; i < layer.data.size(); ++i) {
-            if (layer.data[i] != 0 && !map.ResolveGid(layer.data[i])) {
-                return r.Fail(LayerWhere(layer.name), "unknown tile id " + std::to_string(layer.data[i]) +
-                                                          " at " + CellName(layer, i));
-            }
-        }
-        for (const TiledObject& o : layer.objects) {
-            if (o.shape == TiledShape::Tile && o.gid != 0 && !map.ResolveGid(o.gid)) {
-                return r.Fail(LayerWhere(layer.name) + ", object " + std::to_string(o.id),
-                              "unknown tile id " + std::to_string(o.gid));
-            }
-        }
-        if (!CheckGids(r, map, layer.layers)) return false;
-    }
-    return true;
 }
 
 const TiledLayer* FindLayerIn(const std::vector<TiledLayer>& layers, std::string_view name) {
@@ -503,13 +508,14 @@ std::optional<TiledMap> TiledMap::Load(const std::string& path, std::string& err
 
 std::optional<TiledMap> TiledMap::Parse(std::string_view text, const std::string& sourceName,
                                         std::string& error, const std::string& baseDirectory) {
-    Reading r{sourceName, baseDirectory, ""};
-    const json doc = ParseJson(text);
+    JsonDocument document;
+    if (!document.Parse(text, sourceName, error)) return std::nullopt;
+    Reading r{document, baseDirectory, ""};
+    const json& doc = document.root();
     TiledMap map;
-    bool ok = !doc.is_discarded() || r.Fail("", "is not valid JSON");
-    ok = ok && ReadHeader(r, doc, map) && ReadTilesets(r, doc, map);
-    if (ok && !doc.contains("layers")) ok = r.Fail("", "missing \"layers\"");
-    ok = ok && ReadLayers(r, doc["layers"], map, map.layers) && CheckGids(r, map, map.layers);
+    bool ok = ReadHeader(r, doc, map) && ReadTilesets(r, doc, map);
+    if (ok && !doc.contains("layers")) ok = r.Fail(doc, "", "missing \"layers\"");
+    ok = ok && ReadLayers(r, doc["layers"], map, map.layers);
     if (!ok) {
         error = r.error;
         return std::nullopt;

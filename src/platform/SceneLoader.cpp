@@ -8,67 +8,118 @@ namespace furrow {
 
 using nlohmann::json;
 
+namespace {
+
+// The top-level field an error of the field reader names ("field \"speed\": ...",
+// "unknown field \"speed\"", "field \"harvest\"[2].item: ..."), or "" when it names none.
+std::string FieldNamedIn(const std::string& problem) {
+    const size_t start = problem.find("field \"");
+    if (start == std::string::npos) return "";
+    const size_t begin = start + 7;
+    const size_t end = problem.find('"', begin);
+    return end == std::string::npos ? "" : problem.substr(begin, end - begin);
+}
+
+}  // namespace
+
 SceneLoader::SceneLoader(Scene& scene, const Assets& assets, const ComponentRegistry& registry)
     : scene_(scene), assets_(assets), registry_(registry) {}
 
-void SceneLoader::Error(const std::string& where, const std::string& problem) {
-    errors_.push_back(where + ": " + problem);
+void SceneLoader::Error(const JsonDocument& document, const json& at, const std::string& subject,
+                        const std::string& problem) {
+    errors_.push_back(document.Where(at) + ": " + (subject.empty() ? "" : subject + ": ") + problem);
+}
+
+void SceneLoader::FieldErrors(const JsonDocument& document, const json& component, const std::string& subject,
+                              const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        const std::string field = FieldNamedIn(problem);
+        const auto it = component.is_object() ? component.find(field) : component.end();
+        Error(document, it != component.end() ? *it : component, subject, problem);
+    }
 }
 
 void SceneLoader::AddFile(const std::string& path) {
-    json document;
+    JsonDocument document;
     std::string error;
     if (!TextFile::ReadJson(path, document, error)) return errors_.push_back(error);
-    Add(document, path);
+    AddDocument(std::move(document));
+}
+
+void SceneLoader::AddText(std::string_view text, const std::string& source) {
+    JsonDocument document;
+    std::string error;
+    if (!document.Parse(text, source, error)) return errors_.push_back(error);
+    AddDocument(std::move(document));
 }
 
 void SceneLoader::Add(const json& document, const std::string& source) {
-    documents_.push_back(document);
-    const json& doc = documents_.back();
-    if (!doc.is_object()) return Error(source, "expected an object with \"objects\" and \"templates\"");
+    AddDocument(JsonDocument(document, source));
+}
+
+void SceneLoader::AddDocument(JsonDocument document) {
+    documents_.push_back(std::move(document));
+    const JsonDocument& stored = documents_.back();
+    const json& doc = stored.root();
+    if (!doc.is_object())
+        return Error(stored, doc, "", "expected an object with \"objects\" and \"templates\"");
     for (const char* key : {"templates", "objects"}) {
         if (!doc.contains(key)) continue;
         if (!doc[key].is_array()) {
-            Error(source, std::string("\"") + key + "\" must be a list");
+            Error(stored, doc[key], "", std::string("\"") + key + "\" must be a list");
             continue;
         }
         for (const json& object : doc[key])
-            AddStored(object, nullptr, std::string(key) == "templates", source);
+            AddStored(object, nullptr, std::string(key) == "templates", stored);
     }
 }
 
 GameObject* SceneLoader::AddObject(json object, GameObject* parent, bool asTemplate,
                                    const std::string& source) {
-    documents_.push_back(std::move(object));
-    return AddStored(documents_.back(), parent, asTemplate, source);
+    documents_.emplace_back(std::move(object), source);
+    const JsonDocument& stored = documents_.back();
+    return AddStored(stored.root(), parent, asTemplate, stored);
 }
 
 GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTemplate,
-                                   const std::string& source) {
+                                   const JsonDocument& document) {
     if (!o.is_object() || !o.contains("name") || !o["name"].is_string()) {
-        Error(source, "every object needs a \"name\"");
+        Error(document, o, "", "every object needs a \"name\"");
         return nullptr;
     }
     const std::string name = o["name"].get<std::string>();
     GameObject& object = asTemplate ? scene_.CreateTemplate(name, parent) : scene_.CreateObject(name, parent);
-    const std::string where = source + ": " + (asTemplate ? "#" : "") + object.Path();
+    std::string label = asTemplate ? "#" : "";
+    label += object.Path();
     if (o.contains("tag") && o["tag"].is_string())
         object.tag = o["tag"].get<std::string>();
     else if (o.contains("tag"))
-        Error(where, "\"tag\" must be a string");
+        Error(document, o["tag"], label, "\"tag\" must be a string");
     if (o.contains("active") && o["active"].is_boolean()) object.SetActive(o["active"].get<bool>());
+    ReadTransform(o, object, label, document);
+    AddComponents(o, object, label, document);
+    if (o.contains("children") && o["children"].is_array())
+        for (const json& child : o["children"]) AddStored(child, &object, asTemplate, document);
+    return &object;
+}
+
+void SceneLoader::ReadTransform(const json& o, GameObject& object, const std::string& label,
+                                const JsonDocument& document) {
     Vector3 position = object.LocalPosition(), scale = object.LocalScale();
     float rotation = object.LocalRotation();
     if (o.contains("position") && !JsonFieldReader::Read(o["position"], position))
-        Error(where, "\"position\" must be [x, y] or [x, y, z]");
+        Error(document, o["position"], label, "\"position\" must be [x, y] or [x, y, z]");
     if (o.contains("scale") && !JsonFieldReader::Read(o["scale"], scale))
-        Error(where, "\"scale\" must be [x, y] or [x, y, z]");
+        Error(document, o["scale"], label, "\"scale\" must be [x, y] or [x, y, z]");
     if (o.contains("rotation") && !JsonFieldReader::Read(o["rotation"], rotation))
-        Error(where, "\"rotation\" must be a number of degrees");
+        Error(document, o["rotation"], label, "\"rotation\" must be a number of degrees");
     object.SetLocalPosition(position);
     object.SetLocalScale(scale);
     object.SetLocalRotation(rotation);
+}
 
+void SceneLoader::AddComponents(const json& o, GameObject& object, const std::string& label,
+                                const JsonDocument& document) {
     static const json kNone = json::array();
     const json& components = o.contains("components") && o["components"].is_array() ? o["components"] : kNone;
     for (const json& c : components) {
@@ -76,7 +127,7 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
             c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
         std::unique_ptr<Component> component = registry_.Make(type);
         if (!component) {
-            Error(where, "unknown component \"" + type + "\"");
+            Error(document, c, label, "unknown component \"" + type + "\"");
             continue;
         }
         Component& added = *component;
@@ -84,12 +135,10 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
         JsonFieldReader reader(c, JsonFieldReader::Pass::Values, assets_);
         added.Fields(reader);
         reader.CheckUnknownKeys();
-        for (const std::string& e : reader.errors) Error(where + " " + type, e);
-        pending_.push_back({&added, &c, where + " " + type});
+        const std::string subject = label + " " + type;
+        FieldErrors(document, c, subject, reader.errors);
+        pending_.push_back({&added, &c, &document, subject});
     }
-    if (o.contains("children") && o["children"].is_array())
-        for (const json& child : o["children"]) AddStored(child, &object, asTemplate, source);
-    return &object;
 }
 
 GameObject* SceneLoader::Resolve(const std::string& path) const {
@@ -108,7 +157,7 @@ bool SceneLoader::Finish() {
         JsonFieldReader reader(*p.fields, JsonFieldReader::Pass::References, assets_,
                                [this](const std::string& path) { return Resolve(path); });
         p.component->Fields(reader);
-        for (const std::string& e : reader.errors) Error(p.where, e);
+        FieldErrors(*p.document, *p.fields, p.subject, reader.errors);
     }
     pending_.clear();
     return errors_.empty();

@@ -7,11 +7,13 @@
 //    "templates": [ ...the same... ]}
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/ComponentRegistry.hpp"
+#include "platform/JsonDocument.hpp"
 
 namespace furrow {
 
@@ -23,14 +25,19 @@ class SceneLoader {
 public:
     SceneLoader(Scene& scene, const Assets& assets, const ComponentRegistry& registry);
 
-    // Adds the objects of one document; `source` names it in messages.
+    // Adds the objects of values made in code; `source` names them in messages.
     void Add(const nlohmann::json& document, const std::string& source);
-    // Reads and adds a file; a file that does not parse is reported with its line.
+    // Adds the objects of a parsed document; messages give the line of the value concerned.
+    void AddDocument(JsonDocument document);
+    // Parses and adds scene text named `source`; text that does not parse is reported with its line.
+    void AddText(std::string_view text, const std::string& source);
+    // Reads and adds a file, as AddText.
     void AddFile(const std::string& path);
     // Resolves every reference. False when anything went wrong; see errors().
     bool Finish();
 
-    // Adds one object (and its children) under `parent`; references wait for Finish().
+    // Adds one object (and its children) under `parent`; references wait for Finish(). `source`
+    // leads its messages, so it may carry a line ("items.json:12").
     GameObject* AddObject(nlohmann::json object, GameObject* parent, bool asTemplate,
                           const std::string& source);
     // Finds "Path/To/Object" in the scene or "#Template/Child" among the templates.
@@ -42,16 +49,26 @@ private:
     struct PendingFields {
         Component* component;
         const nlohmann::json* fields;
-        std::string where;
+        const JsonDocument* document;
+        std::string subject;  // "Path/Of/Object ClassName"
     };
-    void Error(const std::string& where, const std::string& problem);
+    // "WHERE: SUBJECT: PROBLEM", WHERE being the file and the line of `at`.
+    void Error(const JsonDocument& document, const nlohmann::json& at, const std::string& subject,
+               const std::string& problem);
+    // Reports the field reader's problems at the line of the field each one names.
+    void FieldErrors(const JsonDocument& document, const nlohmann::json& component,
+                     const std::string& subject, const std::vector<std::string>& problems);
     GameObject* AddStored(const nlohmann::json& object, GameObject* parent, bool asTemplate,
-                          const std::string& source);
+                          const JsonDocument& document);
+    void ReadTransform(const nlohmann::json& object, GameObject& added, const std::string& label,
+                       const JsonDocument& document);
+    void AddComponents(const nlohmann::json& object, GameObject& added, const std::string& label,
+                       const JsonDocument& document);
 
     Scene& scene_;
     const Assets& assets_;
     const ComponentRegistry& registry_;
-    std::deque<nlohmann::json> documents_;  // kept alive, unmoved, for the reference pass
+    std::deque<JsonDocument> documents_;  // kept alive, unmoved, for the reference pass and its lines
     std::vector<PendingFields> pending_;
     std::vector<std::string> errors_;
 };

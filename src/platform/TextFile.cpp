@@ -14,19 +14,21 @@ bool TextFile::Read(const std::string& path, std::string& text) {
     return bool(in) || in.eof();
 }
 
-bool TextFile::ReadJson(const std::string& path, nlohmann::json& document, std::string& error,
+bool TextFile::ReadJson(const std::string& path, JsonDocument& document, std::string& error,
                         const std::string& what) {
     std::string text;
     if (!Read(path, text)) {
         error = path + ": cannot read " + what;
         return false;
     }
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": " + e.what();
-        return false;
-    }
+    return document.Parse(text, path, error);
+}
+
+bool TextFile::ReadJson(const std::string& path, nlohmann::json& values, std::string& error,
+                        const std::string& what) {
+    JsonDocument document;
+    if (!ReadJson(path, document, error, what)) return false;
+    values = document.root();
     return true;
 }
 

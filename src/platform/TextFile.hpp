@@ -2,7 +2,7 @@
 // Reading the game's data files whole.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonDocument.hpp"
 
 namespace furrow {
 
@@ -10,9 +10,12 @@ class TextFile {
 public:
     // The whole file as it is; false when it cannot be read.
     static bool Read(const std::string& path, std::string& text);
-    // A JSON document; false with "PATH: problem" in `error` (the parser's message names the line).
+    // A JSON document with the lines of its values; false with "PATH:LINE: problem" in `error`.
     // `what` names the file in the message when it cannot be read ("cannot read the item catalogue").
-    static bool ReadJson(const std::string& path, nlohmann::json& document, std::string& error,
+    static bool ReadJson(const std::string& path, JsonDocument& document, std::string& error,
+                         const std::string& what = "the file");
+    // The same, keeping the values only.
+    static bool ReadJson(const std::string& path, nlohmann::json& values, std::string& error,
                          const std::string& what = "the file");
 };
 

@@ -7,8 +7,6 @@
 namespace furrow {
 namespace {
 
-using nlohmann::json;
-
 class AnimationLibraryTest : public ::testing::Test {
 protected:
     AnimationLibraryTest() {
@@ -16,7 +14,7 @@ protected:
                                  "hero/idle/south/0", "hero/idle/north/0"})
             assets.sprites.Add({name, nullptr, 0, 0, 1, 1, {0.5f, 0.5f}, 16});
     }
-    void Load(const char* text) { AnimationLibrary::Load(json::parse(text), "hero.json", assets, errors); }
+    void Load(const char* text) { AnimationLibrary::LoadText(text, "hero.json", assets, errors); }
     Assets assets;
     std::vector<std::string> errors;
 };
@@ -46,10 +44,27 @@ TEST_F(AnimationLibraryTest, ReportsMissingFramesTooShortFramesAndBadShapes) {
                                                          {"clip": "hero/walk/south", "frameTime": 1e-9}]}]})");
     Load(R"({"controllers": [{"name": "Hero", "states": "walk"}]})");
     Load(R"({"clips": []})");
-    ASSERT_EQ(errors.size(), 4u);
-    EXPECT_NE(errors[0].find("no sprites \"hero/jump/0\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("needs a frameTime of at least"), std::string::npos) << errors[1];
-    for (const std::string& e : errors) EXPECT_EQ(e.rfind("hero.json: ", 0), 0u) << e;
+    Load(R"({"controllers": [{"name": "Hero",
+        "states": [{"clip": "hero/idle/south", "frameTime": "fast", "events": [{"time": 1e300}]}]}]})");
+    const std::vector<std::string> expected = {
+        "hero.json:1: no sprites \"hero/jump/0\"",
+        "hero.json:2: clip hero/walk/south needs a frameTime of at least",
+        "hero.json:1: \"states\" must be a list",
+        "hero.json:1: expected {\"controllers\": [...]}",
+        "hero.json:2: \"frameTime\" must be a number",
+        "hero.json:2: \"time\" must be a number within the range of a float",
+    };
+    ASSERT_EQ(errors.size(), expected.size()) << testing::PrintToString(errors);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].rfind(expected[i], 0), 0u) << errors[i];
+}
+
+TEST_F(AnimationLibraryTest, TextThatDoesNotParseIsReportedWithItsLine) {
+    Load("{\"controllers\": [\n  {\"name\": \"Hero\", \"states\": [{\"frameTime\": 1e400}]}]}");
+    Load("{\"controllers\": [\n\n  {\"name\": \"Hero\",]}");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "hero.json:2: number too large: 1e400");
+    EXPECT_EQ(errors[1].rfind("hero.json:3: syntax error", 0), 0u) << errors[1];
+    EXPECT_EQ(assets.controllers.Find("Hero"), nullptr);
 }
 
 TEST(GameAnimations, LoadWithTheGamesArtWithoutProblems) {

@@ -338,26 +338,103 @@ TEST(TiledMapTest, BadInputGivesAMessageNamingTheFileAndTheProblem) {
         std::string error;
         const auto map = TiledMap::Parse(doc.dump(), "broken.tmj", error);
         EXPECT_FALSE(map) << c.what;
-        EXPECT_EQ(error.rfind("broken.tmj: ", 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(error.rfind("broken.tmj:1: ", 0), 0u) << c.what << ": " << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     }
 }
 
 TEST(TiledMapTest, TextThatIsNotJsonOrAMissingFileGivesAMessage) {
     const std::pair<std::string, std::string> texts[] = {
-        {"", "is not valid JSON"},
-        {"{\"width\": 3,", "is not valid JSON"},
-        {"[1, 2]", "is not a map"},
-        {"\xff\xfe", "is not valid JSON"},
+        {"", "1: syntax error while parsing value - unexpected end of input"},
+        {"{\"width\": 3,\n", "1: syntax error while parsing object key - unexpected end of input"},
+        {"[1, 2]", "1: is not a map"},
+        {"\xff\xfe", "1: syntax error while parsing value - invalid literal"},
     };
     for (const auto& [text, expected] : texts) {
         std::string error;
         EXPECT_FALSE(TiledMap::Parse(text, "odd.tmj", error)) << text;
-        EXPECT_EQ(error.rfind("odd.tmj: " + expected, 0), 0u) << error;
+        EXPECT_EQ(error.rfind("odd.tmj:" + expected, 0), 0u) << error;
     }
     std::string error;
     EXPECT_FALSE(TiledMap::Load("/nonexistent/level.tmj", error));
     EXPECT_EQ(error, "/nonexistent/level.tmj: cannot be opened");
+}
+
+// A map written out by hand, so every problem has a known line.
+const std::string kLinedMap =
+    "{\"type\": \"map\", \"width\": 3, \"height\": 2, \"tilewidth\": 16, \"tileheight\": 16,\n"     // 1
+    " \"tilesets\": [{\"firstgid\": 1, \"name\": \"terrain\", \"tilecount\": 4}],\n"                // 2
+    " \"layers\": [\n"                                                                              // 3
+    "  {\"name\": \"Ground\", \"type\": \"tilelayer\", \"width\": 3, \"height\": 2, \"data\": [\n"  // 4
+    "    1, 2, 1,\n"                                                                                // 5
+    "    0, 2, 3]},\n"                                                                              // 6
+    "  {\"name\": \"Things\", \"type\": \"objectgroup\", \"objects\": [\n"                          // 7
+    "    {\"id\": 1, \"x\": 8, \"y\": 8, \"point\": true,\n"                                        // 8
+    "     \"properties\": [{\"name\": \"count\", \"type\": \"int\", \"value\": 7}]}]}]}\n";         // 9
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+TEST(TiledMapTest, ProblemsAreToldAtTheLineOfTheValueConcerned) {
+    std::string error;
+    ASSERT_TRUE(TiledMap::Parse(kLinedMap, "small.tmj", error)) << error;
+    const std::string deepGroups = "{\"type\": \"group\", \"layers\": [";
+    const std::pair<std::string, std::string> cases[] = {
+        {Replaced(kLinedMap, "0, 2, 3", "0, 9, 3"),
+         "small.tmj:6: layer \"Ground\": unknown tile id 9 at column 1, row 1"},
+        {Replaced(kLinedMap, "\"value\": 7", "\"value\": \"7\""),
+         "small.tmj:9: layer \"Things\", object 1, property \"count\": expected a whole number"},
+        {Replaced(kLinedMap, "\"id\": 1, ", ""), "small.tmj:8: layer \"Things\", an object: missing \"id\""},
+        {Replaced(kLinedMap, "\"width\": 3, \"height\": 2, \"data\"",
+                  "\"width\": 2, \"height\": 2, \"data\""),
+         "small.tmj:4: layer \"Ground\": is 2x2 cells but the map is 3x2"},
+        {Replaced(kLinedMap, "\"x\": 8", "\"x\": 1e400"), "small.tmj:8: number too large: 1e400"},
+        {Replaced(kLinedMap, "\"tilecount\": 4}", "\"tilecount\": 4,}"),
+         "small.tmj:2: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {Replaced(kLinedMap, " \"layers\": [\n", " \"layers\": [\n" + Repeated(deepGroups, 10000)),
+         "small.tmj:4: nested deeper than 64 levels"},
+        {Replaced(kLinedMap, "\"type\": \"int\", \"value\": 7",
+                  "\"type\": \"class\", \"value\": " + Repeated("{\"a\": ", 10000) + "1"),
+         "small.tmj:9: nested deeper than 64 levels"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_FALSE(TiledMap::Parse(text, "small.tmj", error)) << expected;
+        EXPECT_EQ(error, expected);
+    }
+}
+
+TEST(TiledMapTest, AnExternalTilesetIsBlamedForItsOwnProblemsAtItsOwnLines) {
+    TempDirectory dir;
+    const std::string map = Replaced(kLinedMap, "{\"firstgid\": 1, \"name\": \"terrain\", \"tilecount\": 4}",
+                                     "{\"firstgid\": 1, \"source\": \"terrain.tsj\"}");
+    const std::string tileset = dir.Write("terrain.tsj", "{\"name\": \"terrain\",\n \"tilecount\": 4}\n");
+    const std::string path = dir.Write("level.tmj", map);
+    std::string error;
+    ASSERT_TRUE(TiledMap::Load(path, error)) << error;
+    const std::pair<std::string, std::string> broken[] = {
+        {"{\"name\": \"terrain\",\n \"tilecount\": 4e999}\n", tileset + ":2: number too large: 4e999"},
+        {"{\"name\": \"terrain\",\n \"tilecount\": 4,\n}\n", tileset + ":3: syntax error..."},
+        {"{\"name\": \"terrain\",\n \"tiles\": 4}\n",
+         tileset + ":2: tileset \"terrain.tsj\": \"tiles\" must be an array"},
+    };
+    for (const auto& [text, expected] : broken) {
+        dir.Write("terrain.tsj", text);
+        EXPECT_FALSE(TiledMap::Load(path, error));
+        const std::string start = expected.substr(0, expected.find("..."));
+        EXPECT_EQ(error.rfind(start, 0), 0u) << error;
+        if (start == expected) {
+            EXPECT_EQ(error, expected);
+        }
+    }
 }
 
 TEST(TiledMapTest, ASuccessfulReadClearsAnEarlierMessage) {

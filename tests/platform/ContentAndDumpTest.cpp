@@ -148,8 +148,54 @@ TEST_F(ContentAndDumpTest, AFileThatDoesNotParseIsReportedWithItsLine) {
     SceneLoader loader(s, assets, registry);
     loader.AddFile(path);
     ASSERT_EQ(loader.errors().size(), 1u);
-    EXPECT_NE(loader.errors()[0].find(path), std::string::npos);
-    EXPECT_NE(loader.errors()[0].find("line 3"), std::string::npos) << loader.errors()[0];
+    EXPECT_EQ(loader.errors()[0].rfind(path + ":3: syntax error", 0), 0u) << loader.errors()[0];
+}
+
+TEST_F(ContentAndDumpTest, ProblemsInAParsedFileGiveTheLineOfTheValueConcerned) {
+    const char* const text =
+        "{\"objects\": [\n"                               // 1
+        "  {\"name\": \"Tagged\",\n"                      // 2
+        "   \"tag\": 3},\n"                               // 3
+        "  {\"name\": \"B\", \"components\": [\n"         // 4
+        "     {\"type\": \"NoSuchThing\"},\n"             // 5
+        "     {\"type\": \"VirtualCamera\",\n"            // 6
+        "      \"follow\": \"Nowhere\"},\n"               // 7
+        "     {\"type\": \"Label\", \"text\": \"ok\",\n"  // 8
+        "      \"colour\": [1, 1, 1]}]},\n"               // 9
+        "  {\"components\": []}\n"                        // 10
+        "]}\n";
+    build = [this, text](Scene& s) {
+        SceneLoader loader(s, assets, registry);
+        loader.AddText(text, "scene.json");
+        loader.Finish();
+        errors = loader.errors();
+    };
+    Load();
+    const std::vector<std::string> expected = {
+        "scene.json:3: Tagged: \"tag\" must be a string",
+        "scene.json:5: B: unknown component \"NoSuchThing\"",
+        "scene.json:9: B Label: unknown field \"colour\"",
+        "scene.json:10: every object needs a \"name\"",
+        "scene.json:7: B VirtualCamera: field \"follow\": no object at \"Nowhere\"",
+    };
+    EXPECT_EQ(errors, expected);
+}
+
+TEST_F(ContentAndDumpTest, ANumberTooLargeOrNestingTooDeepStopsTheFileWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e400, 0]}]}",
+         "scene.json:2: number too large: 1e400"},
+        {"{\"objects\": [\n" + std::string(140000, '[') + std::string(140000, ']') + "]}",
+         "scene.json:2: nested deeper than 64 levels"},
+    };
+    for (const auto& [text, message] : cases) {
+        Scene& s = Load();
+        SceneLoader loader(s, assets, registry);
+        ASSERT_NO_THROW(loader.AddText(text, "scene.json"));
+        EXPECT_FALSE(loader.Finish());
+        EXPECT_EQ(loader.errors(), std::vector<std::string>{message});
+        EXPECT_EQ(s.Find("A"), nullptr);
+    }
 }
 
 TEST_F(ContentAndDumpTest, DumpWritesObjectsFieldsAndSettings) {

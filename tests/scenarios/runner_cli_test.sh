@@ -98,7 +98,7 @@ cp -r "$assets" "$work/game/assets"
 sed -i '5s/.*/   "tag": ,/' "$work/game/assets/scenes/mainlevel.json"
 out=$(cd "$work/game" && "$furrow" --headless --frames 3 --data-dir "$work/d4" 2>&1); rc=$?
 [ "$rc" -eq 2 ] || fail "a broken level file exited $rc, expected 2: $out"
-grep -q 'mainlevel.json.*line 5' <<<"$out" || fail "a broken level file was not named with its line: $out"
+grep -q 'mainlevel.json:5: ' <<<"$out" || fail "a broken level file was not named with its line: $out"
 
 mkdir -p "$work/broken"
 head -c 4096 /dev/urandom > "$work/broken/settings.db"
