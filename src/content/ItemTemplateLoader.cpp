@@ -8,6 +8,7 @@
 #include "items/LMSItems.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/JsonDocument.hpp"
 #include "platform/JsonFieldWriter.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/TextFile.hpp"
@@ -63,17 +64,18 @@ void ItemTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
     JsonDocument catalogue;
     std::string error;
     if (!TextFile::ReadJson(path, catalogue, error, "the item catalogue")) return errors.push_back(error);
-    Load(catalogue.root(), path, items, errors);
+    Load(catalogue, items, errors);
 }
 
-void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, LMSItems* items,
+void ItemTemplateLoader::Load(const JsonDocument& document, LMSItems* items,
                               std::vector<std::string>& errors) {
+    const json& catalogue = document.root();
     if (!catalogue.is_object() || !catalogue.contains("items") || !catalogue["items"].is_array())
-        return errors.push_back(source + ": expected {\"items\": [...]}");
+        return errors.push_back(document.Where(catalogue) + ": expected {\"items\": [...]}");
     std::set<std::string> names;
     for (size_t i = 0; i < catalogue["items"].size(); ++i) {
         const json& item = catalogue["items"][i];
-        const std::string where = source + ": item " + std::to_string(i);
+        const std::string where = document.Where(item) + ": item " + std::to_string(i);
         if (!item.is_object() || !item.contains("itemName") || !item["itemName"].is_string()) {
             errors.push_back(where + " has no \"itemName\"");
             continue;
@@ -88,19 +90,22 @@ void ItemTemplateLoader::Load(const json& catalogue, const std::string& source, 
             errors.push_back(where + ": \"" + name + "\" is listed twice; the first one counts");
             continue;
         }
-        GameObject* added =
-            loader_.AddObject(TemplateFor(item, where + " (" + name + ")", errors), nullptr, true, source);
-        if (added && items) (items->**list).push_back(Ref<GameObject>(added));
+        const json added =
+            TemplateFor(document, item, "item " + std::to_string(i) + " (" + name + ")", errors);
+        // The template's own fields are read by the scene loader, which names the item's line.
+        GameObject* object = loader_.AddObject(added, nullptr, true, document.Where(item));
+        if (object && items) (items->**list).push_back(Ref<GameObject>(object));
     }
 }
 
-json ItemTemplateLoader::TemplateFor(const json& item, const std::string& where,
-                                     std::vector<std::string>& errors) const {
+json ItemTemplateLoader::TemplateFor(const JsonDocument& catalogue, const json& item,
+                                     const std::string& entry, std::vector<std::string>& errors) const {
     json record = {{"type", "InventoryItemDescription"}};
     json components = json::array();
     for (auto it = item.begin(); it != item.end(); ++it) {
         const std::string& key = it.key();
         if (key == "category") continue;
+        const std::string where = catalogue.Where(*it) + ": " + entry;
         if (registry_.Has(key)) {
             // A data component of its own: a watering can's charges, a seed packet's crop.
             if (!it->is_object()) {

@@ -13,6 +13,7 @@ namespace furrow {
 
 class Assets;
 class ComponentRegistry;
+class JsonDocument;
 class LMSItems;
 class SceneLoader;
 
@@ -25,14 +26,14 @@ public:
     // Adds a template per entry of {"items": [...]} and lists it in `items` (may be null). Entries
     // without a name, with an unknown category or with a name already taken are reported and skipped;
     // a key that is neither a record field nor a component class is reported and the rest still loads.
-    void Load(const nlohmann::json& catalogue, const std::string& source, LMSItems* items,
-              std::vector<std::string>& errors);
+    // Every message starts with the file and the line of the value concerned.
+    void Load(const JsonDocument& catalogue, LMSItems* items, std::vector<std::string>& errors);
 
 private:
     // The template of one catalogue entry as scene content: the record, a sprite renderer when the
     // item's picture exists, and a component for every key that names a component class.
-    nlohmann::json TemplateFor(const nlohmann::json& item, const std::string& where,
-                               std::vector<std::string>& errors) const;
+    nlohmann::json TemplateFor(const JsonDocument& catalogue, const nlohmann::json& item,
+                               const std::string& entry, std::vector<std::string>& errors) const;
 
     SceneLoader& loader_;
     const Assets& assets_;

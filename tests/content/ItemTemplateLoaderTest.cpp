@@ -7,6 +7,7 @@
 #include "items/LMSItems.hpp"
 #include "items/WCcharge.hpp"
 #include "platform/Engine.hpp"
+#include "platform/JsonDocument.hpp"
 #include "platform/Label.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
@@ -15,8 +16,6 @@
 
 namespace furrow {
 namespace {
-
-using nlohmann::json;
 
 class ItemTemplateLoaderTest : public ::testing::Test {
 protected:
@@ -29,10 +28,18 @@ protected:
         hoe.name = "item/WoddenHoe";
         assets.sprites.Add(hoe);
     }
-    void Load(const json& catalogue) {
-        items.Load(catalogue, "items.json", &registry, errors);
-        loader.Finish();
+    // Parses the text as the file items.json and loads it, with the scene loader's errors after.
+    void Load(std::string_view text) {
+        LoadInto(items, loader, registry, text, errors);
         errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
+    }
+    static void LoadInto(ItemTemplateLoader& catalogue, SceneLoader& scene, LMSItems& filed,
+                         std::string_view text, std::vector<std::string>& found) {
+        JsonDocument document;
+        std::string error;
+        ASSERT_TRUE(document.Parse(text, "items.json", error)) << error;
+        catalogue.Load(document, &filed, found);
+        scene.Finish();
     }
     std::string AllErrors() const {
         std::string all;
@@ -51,10 +58,10 @@ protected:
 };
 
 TEST_F(ItemTemplateLoaderTest, MakesARecordAndAPictureAndFilesTheTemplate) {
-    Load(json::parse(R"({"items": [
+    Load(R"({"items": [
         {"itemName": "WoddenHoe", "category": "tools", "itemType": "Hoe", "maxItemCount": 1,
          "itemSprite": "item/WoddenHoe", "order": 1, "isSaleable": false, "itemJournalName": "Null",
-         "itemDescription": "A simple wooden hoe."}]})"));
+         "itemDescription": "A simple wooden hoe."}]})");
     EXPECT_EQ(AllErrors(), "");
     ASSERT_EQ(registry.tools.size(), 1u);
     GameObject* hoe = registry.InventoryGetItem("WoddenHoe");
@@ -70,7 +77,7 @@ TEST_F(ItemTemplateLoaderTest, MakesARecordAndAPictureAndFilesTheTemplate) {
 }
 
 TEST_F(ItemTemplateLoaderTest, AnItemWithoutItsPictureStillLoads) {
-    Load(json::parse(R"({"items": [{"itemName": "Cod", "category": "fishes", "itemSprite": "item/Cod"}]})"));
+    Load(R"({"items": [{"itemName": "Cod", "category": "fishes", "itemSprite": "item/Cod"}]})");
     EXPECT_EQ(AllErrors(), "");
     GameObject* cod = registry.InventoryGetItem("Cod");
     ASSERT_NE(cod, nullptr);
@@ -79,9 +86,9 @@ TEST_F(ItemTemplateLoaderTest, AnItemWithoutItsPictureStillLoads) {
 }
 
 TEST_F(ItemTemplateLoaderTest, KeysNamingAComponentClassAddThatComponent) {
-    Load(json::parse(R"({"items": [{"itemName": "Sign", "category": "miscellaneous",
+    Load(R"({"items": [{"itemName": "Sign", "category": "miscellaneous",
         "Label": {"text": "hello"}},
-        {"itemName": "WoddenCan", "category": "tools", "WCcharge": {"currentCharges": 8, "maxCharges": 8}}]})"));
+        {"itemName": "WoddenCan", "category": "tools", "WCcharge": {"currentCharges": 8, "maxCharges": 8}}]})");
     EXPECT_EQ(AllErrors(), "");
     GameObject* sign = registry.InventoryGetItem("Sign");
     ASSERT_NE(sign, nullptr);
@@ -92,24 +99,24 @@ TEST_F(ItemTemplateLoaderTest, KeysNamingAComponentClassAddThatComponent) {
     EXPECT_EQ(charge->maxCharges, 8);
 }
 
-TEST_F(ItemTemplateLoaderTest, AKeyOfTheWrongShapeOrOfNoClassIsReportedAndTheRestLoads) {
+TEST_F(ItemTemplateLoaderTest, AKeyOfTheWrongShapeOrOfNoClassIsReportedWithItsLineAndTheRestLoads) {
+    // The entry starts on line 2, the key is on line 3; the scene loader names the record at its entry.
     const std::vector<std::pair<const char*, std::string>> cases = {
         {R"("NotAComponentYet": {"x": 1})",
-         "items.json: item 0 (Sign): \"NotAComponentYet\" is no component class of the game"},
+         "items.json:3: item 0 (Sign): \"NotAComponentYet\" is no component class of the game"},
         {R"("maxItemCount": {})",
-         "items.json: #Sign InventoryItemDescription: field \"maxItemCount\": expected a whole number that "
-         "fits "
-         "32 bits"},
+         "items.json:2: #Sign InventoryItemDescription: field \"maxItemCount\": "
+         "expected a whole number that fits 32 bits"},
         {R"("order": [1])",
-         "items.json: #Sign InventoryItemDescription: field \"order\": expected a whole number that fits 32 "
-         "bits"},
-        {R"("colour": 3)", "items.json: item 0 (Sign): \"colour\" is no field of an item"},
-        {R"("type": "Label")", "items.json: item 0 (Sign): \"type\" is no field of an item"},
+         "items.json:2: #Sign InventoryItemDescription: field \"order\": "
+         "expected a whole number that fits 32 bits"},
+        {R"("colour": 3)", "items.json:3: item 0 (Sign): \"colour\" is no field of an item"},
+        {R"("type": "Label")", "items.json:3: item 0 (Sign): \"type\" is no field of an item"},
         {R"("WCcharge": 5)",
-         "items.json: item 0 (Sign): \"WCcharge\" needs an object of the component's fields"},
-        {R"("WCcharge": {"charges": 5})", "items.json: #Sign WCcharge: unknown field \"charges\""},
+         "items.json:3: item 0 (Sign): \"WCcharge\" needs an object of the component's fields"},
+        {R"("WCcharge": {"charges": 5})", "items.json:2: #Sign WCcharge: unknown field \"charges\""},
         {R"("SeedsScript": {"season": 1})",
-         "items.json: #Sign SeedsScript: field \"season\": expected a string"},
+         "items.json:2: #Sign SeedsScript: field \"season\": expected a string"},
     };
     for (const auto& [key, message] : cases) {
         SCOPED_TRACE(key);
@@ -118,11 +125,10 @@ TEST_F(ItemTemplateLoaderTest, AKeyOfTheWrongShapeOrOfNoClassIsReportedAndTheRes
         ItemTemplateLoader catalogue(freshLoader, assets, GameContent::Components());
         LMSItems filed;
         std::vector<std::string> found;
-        catalogue.Load(
-            json::parse(std::string(R"({"items": [{"itemName": "Sign", "category": "miscellaneous", )") +
-                        key + "}]}"),
-            "items.json", &filed, found);
-        freshLoader.Finish();
+        LoadInto(catalogue, freshLoader, filed,
+                 std::string("{\"items\": [\n{\"itemName\": \"Sign\", \"category\": \"miscellaneous\",\n") +
+                     key + "}]}",
+                 found);
         found.insert(found.end(), freshLoader.errors().begin(), freshLoader.errors().end());
         EXPECT_EQ(found, std::vector<std::string>{message});
         GameObject* sign = filed.InventoryGetItem("Sign");
@@ -132,14 +138,14 @@ TEST_F(ItemTemplateLoaderTest, AKeyOfTheWrongShapeOrOfNoClassIsReportedAndTheRes
 }
 
 TEST_F(ItemTemplateLoaderTest, BrokenEntriesAreReportedAndSkipped) {
-    Load(json::parse(R"({"items": [
+    Load(R"({"items": [
         {"category": "tools"},
         7,
         {"itemName": "Rock", "category": "rocks"},
         {"itemName": "Ore", "category": 3},
         {"itemName": "Corn", "category": "crops"},
         {"itemName": "Corn", "category": "miscellaneous"},
-        {"itemName": "Bad", "category": "ores", "maxItemCount": "many"}]})"));
+        {"itemName": "Bad", "category": "ores", "maxItemCount": "many"}]})");
     EXPECT_EQ(registry.crops.size(), 1u);
     EXPECT_TRUE(registry.miscellaneous.empty());
     EXPECT_EQ(registry.ores.size(), 1u);  // a bad field keeps its default and is reported
@@ -155,16 +161,19 @@ TEST_F(ItemTemplateLoaderTest, BrokenEntriesAreReportedAndSkipped) {
 }
 
 TEST_F(ItemTemplateLoaderTest, AWrongShapeOrAMissingFileIsReported) {
-    Load(json::parse(R"([1, 2])"));
+    Load(R"([1, 2])");
     items.LoadFile("/nonexistent/items.json", &registry, errors);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("expected {\"items\": [...]}"), std::string::npos);
+    EXPECT_EQ(errors[0], "items.json:1: expected {\"items\": [...]}");
     EXPECT_NE(errors[1].find("cannot read the item catalogue"), std::string::npos);
 }
 
 TEST_F(ItemTemplateLoaderTest, WorksWithoutARegistry) {
-    items.Load(json::parse(R"({"items": [{"itemName": "Corn", "category": "crops"}]})"), "items.json",
-               nullptr, errors);
+    JsonDocument document;
+    std::string error;
+    ASSERT_TRUE(
+        document.Parse(R"({"items": [{"itemName": "Corn", "category": "crops"}]})", "items.json", error));
+    items.Load(document, nullptr, errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_NE(scene.FindTemplate("Corn"), nullptr);
 }
