@@ -78,10 +78,13 @@ float UISystem::GroupAlpha(const GameObject& object) {
 
 std::vector<GameObject*> UISystem::DrawOrder(const Scene& scene) {
     std::vector<GameObject*> roots;
-    for (const auto& o : scene.objects())
-        if (o->GetComponent<Canvas>() && !(o->parent() && CanvasAbove(*o->parent())) &&
+    // The scene's canvases in creation order, from its index of kinds; an object with two is seen once.
+    for (const Component* canvas : scene.ComponentsOfKind<Canvas>()) {
+        GameObject* o = &canvas->gameObject();
+        if ((roots.empty() || roots.back() != o) && !(o->parent() && CanvasAbove(*o->parent())) &&
             o->ActiveInHierarchy())
-            roots.push_back(o.get());
+            roots.push_back(o);
+    }
     std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "EngineFixture.hpp"
+#include "platform/Canvas.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Ref.hpp"
+#include "platform/UISystem.hpp"
 
 namespace furrow {
 namespace {
@@ -403,6 +405,28 @@ TEST_P(IndexedQueriesTest, AnswerAsTheWalksDidWhileTheSceneChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, IndexedQueriesTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+class CanvasOrderTest : public EngineFixture {};
+
+TEST_F(CanvasOrderTest, CanvasesDrawBySortingOrderThenCreationWithTheirTrees) {
+    Scene& s = Load();
+    GameObject& hud = s.CreateObject("HUD");
+    hud.AddComponent<Canvas>().sortingOrder = 1;
+    s.CreateObject("Clock", &hud);
+    GameObject& popup = s.CreateObject("Popup");
+    popup.AddComponent<Canvas>().sortingOrder = 5;
+    s.CreateObject("Inner", &popup).AddComponent<Canvas>();  // drawn with its parent, not on its own
+    GameObject& hidden = s.CreateObject("Hidden");
+    hidden.AddComponent<Canvas>();
+    hidden.SetActive(false);
+    GameObject& menu = s.CreateObject("Menu");
+    hud.AddComponent<Canvas>();  // a second canvas on an older object: the object is still drawn once
+    menu.AddComponent<Canvas>().sortingOrder = 1;
+
+    std::vector<std::string> order;
+    for (const GameObject* o : UISystem::DrawOrder(s)) order.push_back(o->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"HUD", "Clock", "Menu", "Popup", "Inner"}));
+}
 
 }  // namespace
 }  // namespace furrow
