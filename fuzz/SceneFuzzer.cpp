@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world->store.DeleteAll();
     world->document = &document;
     world->engine.LoadNow("Fuzz");
-    StateDump::Make(world->engine).dump();
+    StateDump::Text(world->engine);
     return 0;
 }

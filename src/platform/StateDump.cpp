@@ -38,9 +38,15 @@ json StateDump::Make(Engine& engine) {
     return {{"frame", engine.time.frameCount}, {"objects", objects}, {"settings", settings}};
 }
 
+std::string StateDump::Text(Engine& engine) {
+    // A stored text or a name need not be UTF-8 (a save from elsewhere, a name cut mid-character);
+    // such bytes are written as U+FFFD instead of failing the whole dump.
+    return Make(engine).dump(1, ' ', false, json::error_handler_t::replace);
+}
+
 bool StateDump::Write(Engine& engine, const std::string& path, std::string& error) {
     std::ofstream out(path);
-    if (out) out << Make(engine).dump(1) << "\n";
+    if (out) out << Text(engine) << "\n";
     if (!out) {
         error = "cannot write the dump to " + path;
         return false;

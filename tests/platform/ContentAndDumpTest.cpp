@@ -227,6 +227,26 @@ TEST_F(ContentAndDumpTest, DumpWritesObjectsFieldsAndSettings) {
     EXPECT_EQ(player["components"]["SpriteRenderer"]["color"].size(), 4u) << "colours dump as [r, g, b, a]";
 }
 
+TEST_F(ContentAndDumpTest, TextThatIsNotUtf8IsDumpedWithReplacementCharacters) {
+    const std::string broken = "Sacr\xe9 \xff";  // Latin-1 and a stray byte
+    const std::string replaced = "Sacr\xef\xbf\xbd \xef\xbf\xbd";
+    Scene& s = Load();
+    s.CreateObject(broken).AddComponent<Label>().text = broken;
+    store.SetString(broken, broken);
+    const std::string path = ::testing::TempDir() + "utf8_dump.json";
+    std::string error;
+    ASSERT_TRUE(StateDump::Write(engine, path, error)) << error;
+    std::ifstream in(path);
+    const json dump = json::parse(in);
+    EXPECT_EQ(dump["settings"][replaced], replaced) << "keys and values of the settings";
+    const json* object = nullptr;
+    for (const json& o : dump["objects"])
+        if (o["name"] == replaced) object = &o;
+    ASSERT_NE(object, nullptr) << "the object's name";
+    EXPECT_EQ((*object)["path"], replaced);
+    EXPECT_EQ((*object)["components"]["Label"]["text"], replaced) << "a string field";
+}
+
 TEST_F(ContentAndDumpTest, ScenesLoadAtTheEndOfTheFrameAndAsynchronouslyWithProgress) {
     engine.scenes.Register("Other", 1, [](Scene& s) { s.CreateObject("OtherRoot"); });
     Scene& first = Load();
