@@ -9,7 +9,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/TextFile.hpp"
 
@@ -21,8 +23,19 @@ constexpr char kTransparent = '.';
 constexpr int kMinAtlasWidth = 512;
 // Includes nest at most this deep, which also stops a file that includes itself.
 constexpr int kMaxIncludeDepth = 8;
+// What one file may make. The game's sheets hold about a hundred sprites in atlases some 512 pixels
+// wide; these bounds are far above that and keep a damaged file (variants of variants doubling the
+// sprites, shelves of one-pixel rows) from taking minutes and gigabytes.
+constexpr int kMaxSpriteSide = 4096;
+constexpr int kMaxAtlasSide = kMaxSpriteSide + 2;  // the largest sprite with its border
+constexpr size_t kMaxSprites = 4096;
+constexpr size_t kMaxAtlasPixels = size_t(kMaxAtlasSide) * size_t(kMaxAtlasSide);
 
 using SwapList = std::vector<std::pair<char, char>>;
+
+std::string AtlasLimit() {
+    return std::to_string(kMaxAtlasSide) + "x" + std::to_string(kMaxAtlasSide);
+}
 
 // One picture while its file is read: rows of palette characters, pivot in pixels from the bottom-left.
 struct Picture {
@@ -53,17 +66,25 @@ struct VariantOptions {
     std::string pivot;
 };
 
+// The one meaning of white space, for trimming lines and splitting them into words alike: a line
+// that trims to something always has a first word.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 std::string Trim(const std::string& s) {
-    size_t begin = s.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return "";
-    size_t end = s.find_last_not_of(" \t\r");
-    return s.substr(begin, end - begin + 1);
+    const auto begin = std::find_if_not(s.begin(), s.end(), IsBlank);
+    const auto end = std::find_if_not(s.rbegin(), s.rend(), IsBlank).base();
+    return begin < end ? std::string(begin, end) : std::string();
 }
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
+    for (auto at = line.begin(); at != line.end();) {
+        const auto begin = std::find_if_not(at, line.end(), IsBlank);
+        at = std::find_if(begin, line.end(), IsBlank);
+        if (begin != at) words.emplace_back(begin, at);
+    }
     return words;
 }
 
@@ -99,9 +120,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (i != x && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
     }
+    if (x > 4 || text.size() - x - 1 > 4) return false;  // more digits than any allowed side
     width = std::atoi(text.substr(0, x).c_str());
     height = std::atoi(text.substr(x + 1).c_str());
-    return width > 0 && height > 0 && width <= 4096 && height <= 4096;
+    return width > 0 && height > 0 && width <= kMaxSpriteSide && height <= kMaxSpriteSide;
 }
 
 bool ParseNumber(const std::string& text, float& value) {
@@ -136,20 +158,62 @@ bool IsPaletteChar(char c) {
     return c > ' ' && c < 127 && c != '#' && c != kTransparent;
 }
 
-// Matches `name` against `pattern`, where each '*' stands for any run of characters; fills the runs.
-bool Match(const std::string& pattern, size_t p, const std::string& name, size_t n,
-           std::vector<std::string>& runs) {
-    if (p == pattern.size()) return n == name.size();
-    if (pattern[p] != '*') {
-        return n < name.size() && name[n] == pattern[p] && Match(pattern, p + 1, name, n + 1, runs);
+// Where `part` first occurs in `text`, or npos. Knuth-Morris-Pratt: the cost is the length of both
+// however the text and the part repeat themselves.
+size_t FindIn(std::string_view text, std::string_view part) {
+    if (part.empty()) return 0;
+    std::vector<size_t> fallback(part.size(), 0);  // the longest proper border of part[0..i]
+    for (size_t i = 1, k = 0; i < part.size(); ++i) {
+        while (k > 0 && part[i] != part[k]) k = fallback[k - 1];
+        if (part[i] == part[k]) ++k;
+        fallback[i] = k;
     }
-    for (size_t end = n; end <= name.size(); ++end) {
-        runs.push_back(name.substr(n, end - n));
-        if (Match(pattern, p + 1, name, end, runs)) return true;
-        runs.pop_back();
+    for (size_t i = 0, k = 0; i < text.size(); ++i) {
+        while (k > 0 && text[i] != part[k]) k = fallback[k - 1];
+        if (text[i] == part[k]) ++k;
+        if (k == part.size()) return i + 1 - k;
     }
-    return false;
+    return std::string_view::npos;
 }
+
+// A variant's source pattern: the literal parts between its '*'s.
+struct StarPattern {
+    std::vector<std::string> parts;
+
+    explicit StarPattern(const std::string& pattern) {
+        parts.emplace_back();
+        for (char c : pattern) {
+            if (c == '*')
+                parts.emplace_back();
+            else
+                parts.back() += c;
+        }
+    }
+
+    // Matches `name`, each '*' standing for any run of characters, and fills the runs. Each part
+    // is taken at its first place after the one before (which finds a match whenever there is one,
+    // and gives every '*' the shortest run that lets the rest match), so the cost is linear in the
+    // name and the pattern, however many '*'s there are.
+    bool Match(const std::string& name, std::vector<std::string>& runs) const {
+        const std::string& first = parts.front();
+        const std::string& last = parts.back();
+        if (parts.size() < 2 || name.size() < first.size() + last.size() || name.rfind(first, 0) != 0 ||
+            name.compare(name.size() - last.size(), last.size(), last) != 0) {
+            return parts.size() == 1 && name == first;
+        }
+        const std::string_view middle = std::string_view(name).substr(0, name.size() - last.size());
+        size_t at = first.size();
+        runs.clear();
+        for (size_t i = 1; i + 1 < parts.size(); ++i) {
+            const size_t found = FindIn(middle.substr(at), parts[i]);
+            if (found == std::string_view::npos) return false;
+            runs.emplace_back(middle.substr(at, found));
+            at += found + parts[i].size();
+        }
+        runs.emplace_back(middle.substr(at));
+        return true;
+    }
+};
 
 std::string FillStars(const std::string& pattern, const std::vector<std::string>& runs) {
     std::string out;
@@ -267,7 +331,8 @@ private:
     // One swap word: a pair "a>b" or the name of a swap set.
     bool AddSwap(int line, const std::string& word, SwapList& swaps) {
         if (IsPair(word)) {
-            if (word[2] != kTransparent && !sheet_.palette.count(word[2]) && depth_ == 0) {
+            // Checked in an included file too, so a damaged palette is named with its own line.
+            if (word[2] != kTransparent && !sheet_.palette.count(word[2])) {
                 return Fail(line, std::string("swap target '") + word[2] + "' is not in the palette");
             }
             swaps.emplace_back(word[0], word[2]);
@@ -327,6 +392,15 @@ private:
     bool AddPicture(int line, Picture picture) {
         if (sheet_.byName.count(picture.name))
             return Fail(line, "sprite " + picture.name + " is defined twice");
+        if (sheet_.pictures.size() >= kMaxSprites)
+            return Fail(line, "one file may hold at most " + std::to_string(kMaxSprites) + " sprites");
+        // The atlas holds every sprite with its border; a file whose sprites could never fit stops here,
+        // before its copies fill the memory.
+        pixels_ += size_t(picture.width + 2) * size_t(picture.height + 2);
+        if (pixels_ > kMaxAtlasPixels) {
+            return Fail(line, "sprite " + picture.name + " takes the file's sprites past " + AtlasLimit() +
+                                  " atlas pixels");
+        }
         sheet_.byName[picture.name] = sheet_.pictures.size();
         sheet_.pictures.push_back(std::move(picture));
         return true;
@@ -378,11 +452,12 @@ private:
 
     bool AddPatternVariants(int line, const std::string& name, const std::string& source,
                             const VariantOptions& options) {
+        const StarPattern pattern(source);
         size_t known = sheet_.pictures.size();
         int made = 0;
+        std::vector<std::string> runs;
         for (size_t i = 0; i < known; ++i) {
-            std::vector<std::string> runs;
-            if (!Match(source, 0, sheet_.pictures[i].name, 0, runs)) continue;
+            if (!pattern.Match(sheet_.pictures[i].name, runs)) continue;
             Picture from = sheet_.pictures[i];
             if (!AddVariant(line, from, FillStars(name, runs), options)) return false;
             ++made;
@@ -406,6 +481,7 @@ private:
     int depth_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
+    size_t pixels_ = 0;  // atlas pixels the sprites so far need, borders included
     std::string error_;
 };
 
@@ -414,25 +490,39 @@ struct Placement {
     int y = 0;
 };
 
-// Shelf packing in file order; every picture gets a one-pixel border copied from its edge, so
-// sampling at a sprite's edge never picks up its neighbour.
-std::vector<Placement> PackShelves(const std::vector<Picture>& pictures, int& width, int& height) {
-    width = kMinAtlasWidth;
-    for (const auto& p : pictures) width = std::max(width, p.width + 2);
+// Where the sprites of one file go in its atlas.
+struct Packing {
+    int width = 0;
+    int height = 0;
     std::vector<Placement> placements;
+};
+
+// Shelf packing in file order; every picture gets a one-pixel border copied from its edge, so
+// sampling at a sprite's edge never picks up its neighbour. False, with the line and the message in
+// `error`, when the shelves grow past the atlas limit.
+bool PackShelves(const std::string& fileName, const std::vector<Picture>& pictures, Packing& packing,
+                 std::string& error) {
+    packing.width = kMinAtlasWidth;
+    for (const auto& p : pictures) packing.width = std::max(packing.width, p.width + 2);
     int x = 0, y = 0, shelf = 0;
     for (const auto& p : pictures) {
-        if (x + p.width + 2 > width) {
+        if (x + p.width + 2 > packing.width) {
             x = 0;
             y += shelf;
             shelf = 0;
         }
-        placements.push_back({x + 1, y + 1});
+        if (y + p.height + 2 > kMaxAtlasSide) {
+            error = fileName + ":" + std::to_string(p.line) + ": sprite " + p.name +
+                    " does not fit: the sprites of one file must pack into an atlas of " + AtlasLimit() +
+                    " pixels";
+            return false;
+        }
+        packing.placements.push_back({x + 1, y + 1});
         x += p.width + 2;
         shelf = std::max(shelf, p.height + 2);
     }
-    height = y + shelf;
-    return placements;
+    packing.height = y + shelf;
+    return true;
 }
 
 void DrawPicture(const Picture& picture, const std::map<char, uint32_t>& palette, Placement at,
@@ -449,11 +539,13 @@ void DrawPicture(const Picture& picture, const std::map<char, uint32_t>& palette
 }
 
 // Turns a parsed sheet into one atlas bitmap and its sprites.
-int AddSheet(const std::string& fileName, const Sheet& sheet, Assets& assets) {
+int AddSheet(const std::string& fileName, const Sheet& sheet, const Packing& packing, Assets& assets) {
     if (sheet.pictures.empty()) return 0;
     Bitmap atlas;
     atlas.name = "pxa/" + StemOf(fileName);
-    std::vector<Placement> placements = PackShelves(sheet.pictures, atlas.width, atlas.height);
+    atlas.width = packing.width;
+    atlas.height = packing.height;
+    const std::vector<Placement>& placements = packing.placements;
     atlas.pixels.assign(size_t(atlas.width) * size_t(atlas.height), 0u);
     for (size_t i = 0; i < sheet.pictures.size(); ++i)
         DrawPicture(sheet.pictures[i], sheet.palette, placements[i], atlas);
@@ -497,12 +589,13 @@ void LoadSheetText(const std::string& fileName, const std::string& text, const s
         report.errors.push_back(parser.Error());
         return;
     }
-    if (!CheckNames(fileName, sheet, seen, error)) {
+    Packing packing;
+    if (!CheckNames(fileName, sheet, seen, error) || !PackShelves(fileName, sheet.pictures, packing, error)) {
         report.errors.push_back(error);
         return;
     }
     for (const auto& p : sheet.pictures) seen[p.name] = fileName;
-    report.sprites += AddSheet(fileName, sheet, assets);
+    report.sprites += AddSheet(fileName, sheet, packing, assets);
     report.files += 1;
 }
 
@@ -513,6 +606,14 @@ void LoadSheetFile(const std::string& path, Assets& assets, SeenNames& seen, Pix
         return;
     }
     LoadSheetText(path, text, FolderOf(path), assets, seen, report);
+}
+
+// A damaged palette fails every file that includes it with the same message, which is told once.
+void DropRepeats(std::vector<std::string>& errors) {
+    std::set<std::string> told;
+    errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                [&told](const std::string& e) { return !told.insert(e).second; }),
+                 errors.end());
 }
 
 }  // namespace
@@ -537,6 +638,7 @@ PixelArtReport PixelArtLoader::LoadFolder(const std::string& folder, Assets& ass
     std::sort(paths.begin(), paths.end());
     SeenNames seen;
     for (const auto& path : paths) LoadSheetFile(path, assets, seen, report);
+    DropRepeats(report.errors);
     return report;
 }
 

@@ -101,6 +101,74 @@ TEST(PixelArtLoader, PatternVariantsFillTheStars) {
     EXPECT_EQ(PixelOf(*west, 1, 0), kGreen);
 }
 
+TEST(PixelArtLoader, StarsTakeTheShortestRunThatLetsTheRestMatch) {
+    Assets assets;
+    const std::string text =
+        "color g #00ff00\n"
+        "sprite ab/ab/ab 1x1\ng\n"
+        "sprite a.b.c.d 1x1\ng\n"
+        "variant *-* from */ab*\n"
+        "variant *|*|* from *.*.*\n"
+        "variant x** from a**\n";
+    PixelArtReport report = LoadFixture(assets, text);
+    ASSERT_TRUE(report.Ok()) << report.ErrorText();
+    EXPECT_NE(assets.sprites.Find("ab-/ab"), nullptr);
+    EXPECT_NE(assets.sprites.Find("a|b|c.d"), nullptr) << "the last '*' takes the rest";
+    EXPECT_NE(assets.sprites.Find("xb/ab/ab"), nullptr) << "of two '*' side by side the first takes nothing";
+    EXPECT_NE(assets.sprites.Find("x.b.c.d"), nullptr);
+    EXPECT_NE(assets.sprites.Find("x|b|c.d"), nullptr) << "variants made above count as sprites";
+    EXPECT_EQ(report.sprites, 8);
+}
+
+// A file of blank-looking lines reads like one without them, whatever the white space.
+TEST(PixelArtLoader, EveryKindOfWhiteSpaceIsBlankAndSeparatesWords) {
+    Assets assets;
+    PixelArtReport report =
+        LoadFixture(assets, "\v\ncolor\vg\f#00ff00\n\f\n \t\v\f\r\nsprite s 1x1\n\vg\f\n");
+    ASSERT_TRUE(report.Ok()) << report.ErrorText();
+    EXPECT_EQ(PixelOf(*assets.sprites.Find("s"), 0, 0), kGreen);
+}
+
+std::string Lines(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\n";
+    return text;
+}
+
+// Lines "variant *a from *", "variant *b from *", ...: each one doubles the sprites.
+std::string Doublings(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string("variant *") + char('a' + i) + " from *\n";
+    return text;
+}
+
+// Small damaged files that once took minutes or gigabytes: each is refused with its line.
+TEST(PixelArtLoader, WhatOneFileMayMakeIsBounded) {
+    std::string stars;
+    for (int i = 0; i < 30; ++i) stars += "*a";
+    std::string tall = "sprite tall 1x4096\n" + Lines("g", 4096);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"color g #00ff00\nsprite " + std::string(60, 'a') + " 1x1\ng\nvariant " + stars + "c from " + stars +
+             "b\n",
+         "fixture.pxa:4: the pattern"},
+        {"color g #00ff00\nsprite s 1x1\ng\n" + Doublings(22),
+         "fixture.pxa:16: one file may hold at most 4096 sprites"},
+        {"color g #00ff00\n" + tall + "sprite wide 4096x1\n" + std::string(4096, 'g') + "\n",
+         "fixture.pxa:4099: sprite wide does not fit: the sprites of one file must pack into an atlas of "
+         "4098x4098 pixels"},
+        {"color g #00ff00\nsprite s 256x256\n" + Lines(std::string(256, 'g'), 256) + "variant t* from s*\n" +
+             Doublings(8),
+         "fixture.pxa:266: sprite "},
+    };
+    for (const auto& [text, message] : cases) {
+        Assets assets;
+        PixelArtReport report = LoadFixture(assets, text);
+        ASSERT_EQ(report.errors.size(), 1u) << message;
+        EXPECT_EQ(report.errors[0].rfind(message, 0), 0u) << report.errors[0];
+        EXPECT_TRUE(assets.bitmaps.All().empty());
+    }
+}
+
 struct BrokenCase {
     const char* what;
     std::string text;
@@ -191,6 +259,24 @@ TEST_F(PixelArtLoaderFiles, ErrorsInIncludedFilesNameThatFile) {
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("colours.pxa:2: an included file may hold only"), std::string::npos)
         << report.errors[0];
+}
+
+TEST_F(PixelArtLoaderFiles, ADamagedPaletteIsNamedWithItsOwnLineAndToldOnce) {
+    const std::pair<std::string, std::string> palettes[] = {
+        {"color g #00ff00\ncolor b #0000ff\nswapset blue g>b g>Q\n", "colours.pxa:3: swap target 'Q'"},
+        {"color g #00ff00\n\v\ncolor b #0000gg\n", "colours.pxa:3: bad colour '#0000gg'"},
+    };
+    for (const auto& [palette, message] : palettes) {
+        const std::string colours = Write("colours.pxa", palette);
+        Write("one.pxa", "include colours.pxa\nsprite one 1x1\ng\n");
+        Write("two.pxa", "include colours.pxa\nsprite two 1x1\ng\n");
+        Assets assets;
+        PixelArtReport report = PixelArtLoader::LoadFolder(folder_.string(), assets);
+        ASSERT_EQ(report.errors.size(), 1u) << report.ErrorText();
+        EXPECT_EQ(report.errors[0].rfind(colours.substr(0, colours.size() - 11) + message, 0), 0u)
+            << report.errors[0];
+        EXPECT_EQ(assets.sprites.Find("one"), nullptr);
+    }
 }
 
 TEST_F(PixelArtLoaderFiles, FileIncludingItselfIsAnError) {
