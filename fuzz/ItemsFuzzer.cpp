@@ -5,6 +5,7 @@
 #include "content/ItemTemplateLoader.hpp"
 #include "items/LMSItems.hpp"
 #include "platform/Engine.hpp"
+#include "platform/JsonDocument.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
@@ -13,14 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace furrow;
     static MemorySettingsStore store;
     static Engine engine(store, FuzzInput::GameAssets());
-    nlohmann::json catalogue;
-    if (!FuzzInput::Json(data, size, catalogue)) return 0;
+    JsonDocument catalogue;
+    std::string error;
+    if (!catalogue.Parse(FuzzInput::Text(data, size), "items.json", error)) return 0;
     Scene scene(engine, "Items");
     SceneLoader loader(scene, engine.assets(), GameContent::Components());
     ItemTemplateLoader items(loader, engine.assets(), GameContent::Components());
     LMSItems registry;
     std::vector<std::string> errors;
-    items.Load(catalogue, "items.json", &registry, errors);
+    items.Load(catalogue, &registry, errors);
     loader.Finish();
     return 0;
 }
