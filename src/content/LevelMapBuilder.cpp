@@ -37,12 +37,6 @@ Vector3 PositionOf(const TiledMap& map, const TiledObject& o) {
     return {anchor.x, anchor.y, 0};
 }
 
-Component* ComponentNamed(const GameObject& object, std::string_view className) {
-    for (const auto& c : object.components())
-        if (c->ClassName() == className) return c.get();
-    return nullptr;
-}
-
 // Tiled writes "#AARRGGBB" (or "#RRGGBB" when opaque); scene JSON reads "#RRGGBB[AA]".
 std::string SceneColour(const std::string& tiled) {
     if (tiled.size() != 9 || tiled[0] != '#') return tiled;
@@ -168,7 +162,7 @@ void LevelMapBuilder::ReadProperty(ObjectBuild& build, GameObject& copy, const T
     const std::string field = property.name.substr(dot + 1);
     if (className.empty() || field.empty())
         return build.errors.push_back(at + ": expected \"Component.field\"");
-    Component* component = ComponentNamed(copy, className);
+    Component* component = copy.GetComponentByName(className);
     if (!component)
         return build.errors.push_back(at + ": its template has no component \"" + className + "\"");
     std::string problem;

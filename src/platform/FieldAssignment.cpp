@@ -17,17 +17,6 @@ namespace {
 
 constexpr const char* kShape = "PATH:Component.field=VALUE";
 
-// A reference's target: an object by its path, or a template's ("#Template/Child"), as content and
-// dumps write references.
-GameObject* Resolve(const Scene& scene, const std::string& path) {
-    if (path.empty() || path[0] != '#') return scene.Find(path);
-    const std::string rest = path.substr(1);
-    const size_t slash = rest.find('/');
-    GameObject* root = scene.FindTemplate(rest.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    return root->Find(rest.substr(slash + 1));
-}
-
 // "Class" is the object's first component of that class, "Class#N" its N-th, as dumps name them.
 Component* FindComponent(const GameObject& object, const std::string& name) {
     const size_t hash = name.find('#');
@@ -115,7 +104,7 @@ bool FieldAssignment::ApplyToComponent(GameObject& object, const json& value, co
     JsonFieldReader values(fields, JsonFieldReader::Pass::Values, assets);
     component->Fields(values);
     JsonFieldReader references(fields, JsonFieldReader::Pass::References, assets,
-                               [&scene](const std::string& path) { return Resolve(scene, path); });
+                               [&scene](const std::string& path) { return scene.FindReferenced(path); });
     component->Fields(references);
     // The scene files colliders by their shape, so a size, radius or points set here is read again.
     if (auto* collider = dynamic_cast<Collider2D*>(component)) collider->ShapeChanged();

@@ -142,6 +142,15 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+GameObject* Scene::FindReferenced(std::string_view reference) const {
+    if (reference.empty() || reference[0] != '#') return Find(reference);
+    const std::string_view rest = reference.substr(1);
+    const size_t slash = rest.find('/');
+    GameObject* root = FindTemplate(rest.substr(0, slash));
+    if (!root || slash == std::string_view::npos) return root;
+    return root->Find(rest.substr(slash + 1));
+}
+
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> roots;
     for (const auto& o : objects_)

@@ -43,6 +43,9 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // An object by its path from a root ("Canvas/SleepConfirmation/Yes"), active or not.
     GameObject* Find(std::string_view path) const;
+    // An object as data and dumps refer to it: its path in the scene, or "#Template/Child" for a part of a
+    // template.
+    GameObject* FindReferenced(std::string_view reference) const;
     std::vector<GameObject*> Roots() const;
     // Every live object, in creation order.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }

@@ -142,14 +142,7 @@ void SceneLoader::AddComponents(const json& o, GameObject& object, const std::st
 }
 
 GameObject* SceneLoader::Resolve(const std::string& path) const {
-    if (!path.empty() && path[0] == '#') {
-        const std::string rest = path.substr(1);
-        const size_t slash = rest.find('/');
-        GameObject* root = scene_.FindTemplate(rest.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        return root->Find(rest.substr(slash + 1));
-    }
-    return scene_.Find(path);
+    return scene_.FindReferenced(path);
 }
 
 bool SceneLoader::Finish() {
