@@ -53,8 +53,17 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-// Furr's application id and layout version, so the store gets past its identity check.
-constexpr const char* kOurs = "PRAGMA application_id = 1182102130; PRAGMA user_version = 1;";
+// Furr's application id, so the store gets past its identity check, and its settings table exactly as
+// it makes it, so a file of the previous layout (no checksum yet) gets past the layout check too.
+constexpr const char* kOurs = "PRAGMA application_id = 1182102130;";
+constexpr const char* kSettingsTable =
+    "CREATE TABLE settings ("
+    " name TEXT PRIMARY KEY NOT NULL,"
+    " textValue TEXT CHECK (textValue IS NULL OR typeof(textValue) = 'text'),"
+    " intValue INTEGER CHECK (intValue IS NULL OR (typeof(intValue) = 'integer'"
+    "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
+    " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
+    ") WITHOUT ROWID;";
 
 }  // namespace
 
@@ -67,23 +76,29 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     const fs::path save = folder / "save.db";
     bool ok = WriteSave(save);
-    ok = WriteDatabase(folder / "no-table.db", std::string(kOurs) + "CREATE TABLE other (x);") && ok;
-    ok =
-        WriteDatabase(folder / "other-columns.db", std::string(kOurs) +
-                                                       "CREATE TABLE settings (name TEXT PRIMARY KEY, value);"
-                                                       "INSERT INTO settings VALUES ('Day', 3);") &&
-        ok;
-    // Values the store's own table would refuse: a real, both columns, neither, a number too big for
-    // an int.
-    ok = WriteDatabase(folder / "loose-values.db",
-                       std::string(kOurs) +
+    const std::string ours = kOurs;
+    ok = WriteDatabase(folder / "previous-layout.db",
+                       ours + "PRAGMA user_version = 1;" + kSettingsTable +
+                           "INSERT INTO settings VALUES ('Day', NULL, 3), ('PlayerName', 'Asha', NULL),"
+                           " ('', '', NULL), ('Gold', NULL, -2147483648);") &&
+         ok;
+    ok = WriteDatabase(folder / "no-table.db", ours + "PRAGMA user_version = 2; CREATE TABLE other (x);") &&
+         ok;
+    ok = WriteDatabase(folder / "other-columns.db",
+                       ours +
+                           "PRAGMA user_version = 1; CREATE TABLE settings (name TEXT PRIMARY KEY, value);"
+                           "INSERT INTO settings VALUES ('Day', 3);") &&
+         ok;
+    // A settings table without the checks, holding what they refuse: a blob, a real, both values,
+    // neither, a number too big for an int.
+    ok = WriteDatabase(folder / "loose-table.db",
+                       ours +
+                           "PRAGMA user_version = 1;"
                            "CREATE TABLE settings (name TEXT PRIMARY KEY, textValue, intValue);"
-                           "INSERT INTO settings VALUES ('Real', NULL, 2.5),"
+                           "INSERT INTO settings VALUES ('Blob', x'00ff', NULL), ('Real', NULL, 2.5),"
                            " ('Both', 'a', 1), ('Neither', NULL, NULL), ('Huge', NULL, 99999999999);") &&
          ok;
-    ok = WriteDatabase(folder / "newer.db",
-                       "PRAGMA application_id = 1182102130; PRAGMA user_version = 2; CREATE TABLE t (x);") &&
-         ok;
+    ok = WriteDatabase(folder / "newer.db", ours + "PRAGMA user_version = 3; CREATE TABLE t (x);") && ok;
     ok = WriteDatabase(folder / "another-program.db", "CREATE TABLE notes (text);") && ok;
     if (!ok) return 1;
 
