@@ -32,7 +32,7 @@ test: setup
 
 # The loaders' libFuzzer targets (clang, ASan + UBSan), each for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=300
 fuzz: setup fuzz-build
-	cd $(FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure -j$$(nproc) --timeout $$(( $(FUZZ_SECONDS) * 2 + 600 ))
+	cd $(FUZZ) && FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_CORPUS=keep ctest --output-on-failure -j$$(nproc) --timeout $$(( $(FUZZ_SECONDS) * 2 + 600 ))
 
 fuzz-build:
 	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_FUZZ=ON \
