@@ -5,20 +5,11 @@
 #include <filesystem>
 
 #include "content/GameContent.hpp"
-#include "platform/JsonDocument.hpp"
 
 namespace furrow {
 
 std::string FuzzInput::Text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
-}
-
-bool FuzzInput::Json(const uint8_t* data, size_t size, nlohmann::json& document) {
-    JsonDocument parsed;
-    std::string error;
-    if (!parsed.Parse(Text(data, size), "fuzz.json", error)) return false;
-    document = parsed.root();
-    return true;
 }
 
 namespace {

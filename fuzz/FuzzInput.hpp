@@ -1,12 +1,10 @@
 #pragma once
-// What the fuzz targets share around the loader each one drives: the input as text or as a JSON
-// document, a scratch file of this process, and the game's own art loaded once, so that fuzzed
-// content naming the game's sprites reaches the code that uses them.
+// What the fuzz targets share around the loader each one drives: the input as text, a scratch file of
+// this process, and the game's own art loaded once, so that fuzzed content naming the game's sprites
+// reaches the code that uses them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Assets.hpp"
 
@@ -15,8 +13,6 @@ namespace furrow {
 class FuzzInput {
 public:
     static std::string Text(const uint8_t* data, size_t size);
-    // The input read as the game reads its data files; false when it is not a JSON document.
-    static bool Json(const uint8_t* data, size_t size, nlohmann::json& document);
     // A file named `name` in this process's own scratch folder (in memory where /dev/shm exists).
     static std::string ScratchPath(const std::string& name);
     // The game's art, sounds, animations and tiles, loaded on first use and kept for the run.

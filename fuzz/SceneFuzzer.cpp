@@ -13,12 +13,12 @@ namespace {
 struct SceneWorld {
     MemorySettingsStore store;
     Engine engine{store, FuzzInput::GameAssets()};
-    const nlohmann::json* document = nullptr;
+    std::string text;
 
     SceneWorld() {
         engine.scenes.Register("Fuzz", 0, [this](Scene& scene) {
             SceneLoader loader(scene, engine.assets(), GameContent::Components());
-            loader.Add(*document, "fuzz.json");
+            loader.AddText(text, "fuzz.json");
             loader.Finish();
         });
     }
@@ -30,10 +30,8 @@ struct SceneWorld {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace furrow;
     static SceneWorld* world = new SceneWorld();  // never destroyed: scenes outlive no input
-    nlohmann::json document;
-    if (!FuzzInput::Json(data, size, document)) return 0;
     world->store.DeleteAll();
-    world->document = &document;
+    world->text = FuzzInput::Text(data, size);
     world->engine.LoadNow("Fuzz");
     StateDump::Text(world->engine);
     return 0;

@@ -1,10 +1,12 @@
-// The save (settings.db): the input is written as the file and opened; a file that opens is read and
-// takes a small group of writes, as the day-end save does.
+// The save (settings.db): the input is written as the file and opened; a file that opens is read, takes
+// a small group of writes, as the day-end save does, and is written to a state dump with --dump.
 #include <filesystem>
 #include <fstream>
 
 #include "FuzzInput.hpp"
+#include "platform/Engine.hpp"
 #include "platform/SqliteSettingsStore.hpp"
+#include "platform/StateDump.hpp"
 
 namespace {
 
@@ -31,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<SqliteSettingsStore> store = SqliteSettingsStore::Open(path, error);
     if (!store) return 0;
     Use(*store);
+    static const Assets noAssets;
+    Engine engine(*store, noAssets);
+    StateDump::Text(engine);
     return 0;
 }

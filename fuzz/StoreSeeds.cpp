@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
                            "INSERT INTO settings VALUES ('Day', NULL, 3), ('PlayerName', 'Asha', NULL),"
                            " ('', '', NULL), ('Gold', NULL, -2147483648);") &&
          ok;
+    // Text is whatever bytes it was given: SQLite keeps them, and so does the store.
+    ok = WriteDatabase(folder / "not-utf8.db",
+                       ours + "PRAGMA user_version = 1;" + kSettingsTable +
+                           "INSERT INTO settings VALUES ('PlayerName', CAST(x'41c3ff28' AS TEXT), NULL),"
+                           " (CAST(x'ff' AS TEXT), 'key', NULL);") &&
+         ok;
     ok = WriteDatabase(folder / "no-table.db", ours + "PRAGMA user_version = 2; CREATE TABLE other (x);") &&
          ok;
     ok = WriteDatabase(folder / "other-columns.db",
