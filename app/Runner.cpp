@@ -85,7 +85,12 @@ int Runner::SetUp() {
         return kCannotStart;
     }
     WriteSettings(settings);
+    const int status = StartFirstScene();
+    if (status != kOk) RestoreSettings();
+    return status;
+}
 
+int Runner::StartFirstScene() {
     engine_ = std::make_unique<Engine>(*settings_, assets_, options_.seed);
     engine_->input.touchSupported = options_.touch;
     engine_->input.deviceType = options_.touch ? DeviceType::Handheld : DeviceType::Desktop;
@@ -104,12 +109,27 @@ int Runner::SetUp() {
 }
 
 void Runner::WriteSettings(const nlohmann::json& settings) {
+    for (const SettingsStore::Entry& e : settings_->All())
+        if (settings.contains(e.key)) keysBefore_.push_back(e);
     SettingsGroup group(*settings_);
     for (auto it = settings.begin(); it != settings.end(); ++it) {
         if (it->is_string())
             settings_->SetString(it.key(), it->get<std::string>());
         else
             settings_->SetInt(it.key(), it->get<int>());
+        writtenKeys_.push_back(it.key());
+    }
+}
+
+void Runner::RestoreSettings() {
+    if (writtenKeys_.empty()) return;
+    SettingsGroup group(*settings_);
+    for (const std::string& key : writtenKeys_) settings_->DeleteKey(key);
+    for (const SettingsStore::Entry& e : keysBefore_) {
+        if (e.isInt)
+            settings_->SetInt(e.key, e.number);
+        else
+            settings_->SetString(e.key, e.text);
     }
 }
 

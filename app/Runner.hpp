@@ -24,8 +24,13 @@ public:
 
 private:
     int SetUp();
-    // Writes --settings into the store as one group, as a day's save would.
+    // Loads the first scene and applies --set; a failure puts back what --settings wrote.
+    int StartFirstScene();
+    // Writes --settings into the store as one group, as a day's save would, keeping what those keys
+    // held before.
     void WriteSettings(const nlohmann::json& settings);
+    // Puts the keys --settings wrote back as they were: a run that does not start changes no save.
+    void RestoreSettings();
     // Applies every --set to the first scene, before its first frame.
     int ApplySets();
     int RunHeadless();
@@ -41,6 +46,8 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::vector<std::string> writtenKeys_;
+    std::vector<SettingsStore::Entry> keysBefore_;  // those of writtenKeys_ the store held
 };
 
 }  // namespace furrow

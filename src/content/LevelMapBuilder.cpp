@@ -173,6 +173,8 @@ void LevelMapBuilder::ReadProperty(ObjectBuild& build, GameObject& copy, const T
     component->Fields(reader);
     reader.CheckUnknownKeys();
     for (const std::string& e : reader.errors) build.errors.push_back(at + ": " + e);
+    // The scene files colliders by their shape, so a size, radius or points set here is read again.
+    if (auto* collider = dynamic_cast<Collider2D*>(component)) collider->ShapeChanged();
     if (reader.errors.empty()) build.references.push_back({component, std::move(fields), at});
 }
 

@@ -1,6 +1,6 @@
 // The day end: sleep, the save and the reload, the theft of a night outside, the bag icons, the back
 // key with its leave-to-menu question and the unsown soil that does not survive the night.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "level/LevelManagerScript.hpp"
 
 namespace furrow {

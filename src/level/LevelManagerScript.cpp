@@ -5,7 +5,7 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/NumberFormat.hpp"
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"

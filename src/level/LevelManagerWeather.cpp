@@ -1,6 +1,6 @@
 // The calendar step of every level creation and the weather: seasons, the monsoon light, the year
 // counter, and the hourly rain and snow with their sounds.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "level/LevelManagerScript.hpp"
 
 namespace furrow {

@@ -26,7 +26,6 @@ public:
     // Reads the collider's world bounds now and files it there, in place of where it was filed before.
     void Place(Collider2D& collider, CreationOrder order);
     void Remove(const Collider2D& collider);
-    size_t size() const { return records_.size(); }
 
     // Calls fn(collider) for each filed collider whose bounds may hold the point, in creation order,
     // until fn returns true. Every collider whose bounds hold the point is among them.

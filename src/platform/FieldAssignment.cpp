@@ -100,17 +100,26 @@ bool FieldAssignment::ApplyToComponent(GameObject& object, const json& value, co
     if (field_ == "type") return error = where + "unknown field \"type\"", false;
     json fields = json::object();
     fields[field_] = value;
-    // Values and references are read in passes of their own, as when content loads.
-    JsonFieldReader values(fields, JsonFieldReader::Pass::Values, assets);
-    component->Fields(values);
-    JsonFieldReader references(fields, JsonFieldReader::Pass::References, assets,
-                               [&scene](const std::string& path) { return scene.FindReferenced(path); });
-    component->Fields(references);
+    // A value read part way (a list refilled up to its bad entry) must not reach the game: it is tried
+    // on a copy first.
+    if (!Read(fields, *component->Clone(), scene, assets, error)) return error = where + error, false;
+    Read(fields, *component, scene, assets, error);
     // The scene files colliders by their shape, so a size, radius or points set here is read again.
     if (auto* collider = dynamic_cast<Collider2D*>(component)) collider->ShapeChanged();
+    return true;
+}
+
+bool FieldAssignment::Read(const json& fields, Component& component, const Scene& scene, const Assets& assets,
+                           std::string& error) {
+    // Values and references are read in passes of their own, as when content loads.
+    JsonFieldReader values(fields, JsonFieldReader::Pass::Values, assets);
+    component.Fields(values);
+    JsonFieldReader references(fields, JsonFieldReader::Pass::References, assets,
+                               [&scene](const std::string& path) { return scene.FindReferenced(path); });
+    component.Fields(references);
     references.CheckUnknownKeys();
     for (const auto* reader : {&values, &references})
-        if (!reader->errors.empty()) return error = where + reader->errors.front(), false;
+        if (!reader->errors.empty()) return error = reader->errors.front(), false;
     return true;
 }
 

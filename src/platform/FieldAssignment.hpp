@@ -15,6 +15,7 @@
 namespace furrow {
 
 class Assets;
+class Component;
 class GameObject;
 class Scene;
 
@@ -35,6 +36,9 @@ private:
     bool ParseTarget(const std::string& target, std::string& error);
     bool ApplyToComponent(GameObject& object, const nlohmann::json& value, const Scene& scene,
                           const Assets& assets, std::string& error) const;
+    // Reads the one-field JSON object into the component; false with the reader's first problem.
+    static bool Read(const nlohmann::json& fields, Component& component, const Scene& scene,
+                     const Assets& assets, std::string& error);
 
     std::string text_;       // as written, for messages
     std::string path_;       // the object

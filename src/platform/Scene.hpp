@@ -59,6 +59,7 @@ public:
         return found;
     }
     // Every component of a kind on the scene's objects, enabled or not, active or not, in the same order.
+    // The list is the index's own: adding a component or an object while walking it may move it.
     template <class T>
     const std::vector<Component*>& ComponentsOfKind() const {
         return components_.OfType<T>(objects_);

@@ -1,6 +1,6 @@
 // The equipped item, the inventory list and energy: what the player holds, its icon above the
 // character, inventory copies, the pickup cloud, and the energy bar.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "player/PlayerScript.hpp"
 
 namespace furrow {

@@ -1,6 +1,6 @@
 // The farming actions: tilling, sowing and fertilizing, watering and harvesting, their animation
 // events and the tool area of the hoe and the watering can.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "player/PlayerScript.hpp"
 
 namespace furrow {

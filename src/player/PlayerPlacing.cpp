@@ -1,6 +1,6 @@
 // The placing, cutting and picking actions: torches, storage boxes, crafting equipment and fish traps,
 // the axe and the pick with their impact events, and opening a storage box.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "player/PlayerScript.hpp"
 
 namespace furrow {

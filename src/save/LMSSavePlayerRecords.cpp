@@ -1,6 +1,6 @@
 // The calendar and the player's records: day, year and season, gold, the sleep penalty, the journal of
 // sold kinds and the inventory slots.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {

@@ -1,6 +1,6 @@
 // The farm trees, scattered on a new game, saved every day and slowly replaced, and the quarry, filled
 // afresh at every level creation.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {

@@ -1,6 +1,6 @@
 // The placed world objects: storage boxes with their contents, torches, tilled ground, crops, crafting
 // equipment, and the statuses of the pier's fish traps.
-#include "level/LaterWork.hpp"
+#include "platform/LaterWork.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {

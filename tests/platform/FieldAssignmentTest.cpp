@@ -176,6 +176,8 @@ TEST_F(FieldAssignmentTest, AReferenceToAMissingOrUnfitObjectIsRefused) {
         {"Shed/Crate:Crate.buddy=3", "Crate: field \"buddy\": expected an object path or null"},
         {"Shed/Crate:Crate.sign=\"Shed\"", "Crate: field \"sign\": \"Shed\" has no component"},
         {"Shed/Crate:Crate.lid={\"key\": \"Barn\"}", "Crate: field \"lid"},
+        // The hinges read fine before the key fails; the lid still keeps its old hinges.
+        {"Shed/Crate:Crate.lid={\"hinges\": 5, \"key\": \"Barn\"}", "Crate: field \"lid"},
     };
     for (const auto& c : cases) {
         const std::string error = Set(c.text);
@@ -184,6 +186,7 @@ TEST_F(FieldAssignmentTest, AReferenceToAMissingOrUnfitObjectIsRefused) {
     EXPECT_FALSE(crate().buddy);
     EXPECT_FALSE(crate().sign);
     EXPECT_FALSE(crate().lid.key);
+    EXPECT_EQ(crate().lid.hinges, 2);
 }
 
 }  // namespace

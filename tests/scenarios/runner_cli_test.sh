@@ -76,6 +76,13 @@ expect 2 "bad-settings.json: \"rain\" must be a string or a whole number" -- \
 printf '[1, 2]\n' > "$work/list-settings.json"
 expect 2 "list-settings.json: expected an object" -- --headless --data-dir "$work/d7" --settings "$work/list-settings.json"
 expect 2 "missing.json: cannot read the settings" -- --headless --data-dir "$work/d7" --settings "$work/missing.json"
+# A run that does not start leaves the save as it was, --settings or not.
+printf '{"day": 3}\n' > "$work/day3.json"
+expect 0 "" -- --headless --data-dir "$work/d8" --settings "$work/day3.json"
+expect 2 "no object at" -- --headless --data-dir "$work/d8" --settings "$work/settings.json" --set 'Nowhere:Label.text="x"'
+expect 0 "" -- --headless --data-dir "$work/d8" --dump "$work/kept.json"
+grep -q '"day": 3' "$work/kept.json" 2>/dev/null || fail "a run that did not start changed a stored key"
+! grep -q '"farmName"' "$work/kept.json" 2>/dev/null || fail "a run that did not start added a stored key"
 
 # Script commands that cannot be carried out stop the run after their frame with status 2.
 printf '1 set Player:PlayerScript.playerCurrentEnergy=3\n2 dump %s\n' "$work/script-set.json" > "$work/set.txt"
