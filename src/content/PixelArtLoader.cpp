@@ -100,6 +100,14 @@ std::string FolderOf(const std::string& path) {
     return p.has_parent_path() ? p.parent_path().string() : std::string(".");
 }
 
+// An include names a file beside the including one or in a folder below it: an absolute path or a
+// step up ("..") could read any file of the machine, a device that never ends among them.
+bool StaysInFolder(const std::filesystem::path& name) {
+    if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 std::string StemOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -287,9 +295,14 @@ private:
         if (words.size() != 2) return Fail(line, "include needs one file name");
         if (depth_ + 1 > kMaxIncludeDepth)
             return Fail(line, "includes nest too deep (is a file including itself?)");
+        if (!StaysInFolder(words[1]))
+            return Fail(line,
+                        "an include names a file beside this one or in a folder below it, not " + words[1]);
         std::string path = (std::filesystem::path(folder_) / words[1]).string();
         std::string text;
-        if (!TextFile::Read(path, text)) return Fail(line, "cannot read the included file " + path);
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(path, ignored) || !TextFile::Read(path, text))
+            return Fail(line, "cannot read the included file " + path);
         Sheet included;
         SheetParser inner(path, FolderOf(path), included, depth_ + 1);
         if (!inner.Parse(text)) {

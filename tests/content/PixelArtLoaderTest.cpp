@@ -215,7 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"empty pattern", kHead + "variant *@w from tile/*\n",
                    "fixture.pxa:4: the pattern tile/* matches"},
         BrokenCase{"missing include", "include nowhere.pxa\n",
-                   "fixture.pxa:1: cannot read the included file"}),
+                   "fixture.pxa:1: cannot read the included file"},
+        BrokenCase{"include of a device", "include /dev/zero\n",
+                   "fixture.pxa:1: an include names a file beside this one or in a folder below it"},
+        BrokenCase{"include above the folder", "include ../../etc/passwd\n",
+                   "fixture.pxa:1: an include names a file beside this one or in a folder below it"},
+        BrokenCase{"include of a folder", "include .\n", "fixture.pxa:1: cannot read the included file"}),
     [](const testing::TestParamInfo<BrokenCase>& param) {
         std::string name = param.param.what;
         for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
