@@ -18,6 +18,21 @@ bool IsLive(const Collider2D& c) {
 // Steps along the ray at a fine pitch: the game's casts are short and its shapes are at least a cell.
 constexpr float kCastStep = 1.0f / 32.0f;
 
+// The live colliders a cast may touch, in creation order: those filed near its path when it has an
+// end, every one when it has none.
+std::vector<Collider2D*> CastCandidates(const Scene& scene, Vector2 origin, float radius, Vector2 dir,
+                                        float distance) {
+    const Vector2 end = origin + dir * std::max(distance, 0.0f);
+    if (!std::isfinite(end.x) || !std::isfinite(end.y) || !std::isfinite(radius))
+        return scene.FindObjectsOfType<Collider2D>();
+    const float pad = std::max(radius, 0.0f) + kCastStep;
+    const Rect path{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad,
+                    std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad};
+    std::vector<Collider2D*> near = scene.Colliders().Near(path);
+    std::erase_if(near, [](const Collider2D* c) { return !IsLive(*c); });
+    return near;
+}
+
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vector2 point) {
@@ -48,13 +63,12 @@ RaycastHit2D Physics2D::CircleCast(const Scene& scene, Vector2 origin, float rad
     auto touches = [radius](const Collider2D& c, Vector2 p) {
         return Vector2::Distance(c.ClosestPoint(p), p) <= radius;
     };
-    // Casts test every collider at each step along the ray, as they always have: the game casts rarely
-    // (a few per tap), and the list comes from the scene's index of kinds, not a walk over everything.
-    std::vector<Collider2D*> colliders;
-    for (Collider2D* c : scene.FindObjectsOfType<Collider2D>())
-        if (hitsStartInside || !touches(*c, origin)) colliders.push_back(c);
     const float len = direction.Magnitude();
     const Vector2 dir = len > 0 ? direction * (1.0f / len) : Vector2{};
+    // Only a collider near the path can be touched, so the steps test those alone.
+    std::vector<Collider2D*> colliders;
+    for (Collider2D* c : CastCandidates(scene, origin, radius, dir, len > 0 ? distance : 0.0f))
+        if (hitsStartInside || !touches(*c, origin)) colliders.push_back(c);
     // An endless cast (distance infinity, as callers pass for "no limit") ends past the farthest
     // collider; steps are counted, so a far reach still advances where t + step would round to t.
     float farthest = 0;

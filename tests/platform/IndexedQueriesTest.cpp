@@ -365,11 +365,16 @@ protected:
         ASSERT_EQ(s.FindObjectsOfType<Rigidbody2D>(), walk::FindObjectsOfType<Rigidbody2D>(s));
         ASSERT_EQ(s.FindObjectsOfType<ContactLog>(), walk::FindObjectsOfType<ContactLog>(s));
 
-        if (Chance(0.2f)) {  // casts test every collider at every step: slow under the sanitizers
+        if (Chance(0.2f)) {  // the old casts test every collider at every step: slow under the sanitizers
             const Vector2 from = SomePlace().XY(), direction{Uniform(-1, 1), Uniform(-1, 1)};
             const bool inside = Chance(0.5f);
-            const RaycastHit2D hit = Physics2D::CircleCast(s, from, 0.25f, direction, 4, inside);
-            const RaycastHit2D reference = walk::CircleCast(s, from, 0.25f, direction, 4, inside);
+            // Short and long casts read the colliders near their path; an endless one reads them all.
+            const float reaches[] = {0, 4, 40, std::numeric_limits<float>::infinity()};
+            const float distance = reaches[size_t(Uniform(0, 3.99f))];
+            const float radius = Chance(0.5f) ? 0.25f : 0.0f;
+            SCOPED_TRACE("cast of " + std::to_string(distance) + ", radius " + std::to_string(radius));
+            const RaycastHit2D hit = Physics2D::CircleCast(s, from, radius, direction, distance, inside);
+            const RaycastHit2D reference = walk::CircleCast(s, from, radius, direction, distance, inside);
             ASSERT_EQ(hit.collider, reference.collider);
             ASSERT_EQ(hit.distance, reference.distance);
         }
