@@ -50,38 +50,99 @@ std::string JoinPath(const std::string& directory, const std::string& file) {
     return directory.back() == '/' ? directory + file : directory + "/" + file;
 }
 
-std::string StringField(const json& j, const char* key, const std::string& fallback = "") {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+// The kinds of value a field may hold, each named as a message names it. Take answers whether `v` is
+// of the kind and then stores it in `out`. A whole number may be written as a whole-valued float
+// ("width": 16.0): Tiled keeps positions and sizes as floats, and other writers do the same to ints.
+template <typename T>
+constexpr const char* kKindName = nullptr;
+template <>
+constexpr const char* kKindName<std::string> = "a text value";
+template <>
+constexpr const char* kKindName<double> = "a number";
+template <>
+constexpr const char* kKindName<int> = "a whole number";
+template <>
+constexpr const char* kKindName<int64_t> = "a whole number";
+template <>
+constexpr const char* kKindName<bool> = "true or false";
+template <>
+constexpr const char* kKindName<const json*> = "an array";
+
+bool Take(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
 }
 
-double NumberField(const json& j, const char* key, double fallback = 0) {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+bool Take(const json& v, double& out) {
+    if (!v.is_number()) return false;
+    out = v.get<double>();
+    return true;
 }
 
-bool BoolField(const json& j, const char* key, bool fallback) {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+bool Take(const json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
 }
 
-int IntField(const json& j, const char* key, int fallback = 0) {
+bool Take(const json& v, const json*& out) {
+    if (!v.is_array()) return false;
+    out = &v;
+    return true;
+}
+
+// A whole number within [least, most]; a float only when it has no fraction.
+bool TakeWhole(const json& v, int64_t least, int64_t most, int64_t& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > uint64_t(most)) return false;
+        out = int64_t(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        out = v.get<int64_t>();
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // Checked as doubles first: beyond the range the conversion to int64_t is undefined.
+        if (!(d >= double(least) && d < double(most) + 1.0) || d != std::floor(d)) return false;
+        out = int64_t(d);
+    } else {
+        return false;
+    }
+    return out >= least && out <= most;
+}
+
+bool Take(const json& v, int64_t& out) {
+    return TakeWhole(v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), out);
+}
+
+bool Take(const json& v, int& out) {
+    int64_t wide = 0;
+    if (!TakeWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), wide)) return false;
+    out = int(wide);
+    return true;
+}
+
+// Takes `value` into `out`, or reports "WHAT: expected KIND" at the value's line.
+template <typename T>
+bool Expect(Reading& r, const json& value, const std::string& what, T& out) {
+    return Take(value, out) || r.Fail(value, what, std::string("expected ") + kKindName<T>);
+}
+
+// An optional field: a missing one leaves `out` as its default, one of another kind is reported as
+// "WHERE: \"key\": expected KIND".
+template <typename T>
+bool Optional(Reading& r, const json& j, const char* key, const std::string& where, T& out) {
     const auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return fallback;
-    const int64_t v = it->get<int64_t>();
-    return v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ? fallback : int(v);
+    return it == j.end() || Expect(r, *it, (where.empty() ? "" : where + ": ") + Quoted(key), out);
 }
 
 // A whole number of at least `least` that must be there.
 bool RequiredInt(Reading& r, const json& j, const char* key, const std::string& where, int least, int& out) {
     const auto it = j.find(key);
     if (it == j.end()) return r.Fail(j, where, "missing " + Quoted(key));
-    if (!it->is_number_integer() || it->get<int64_t>() < least ||
-        it->get<int64_t>() > std::numeric_limits<int>::max()) {
+    if (!Take(*it, out) || out < least) {
         return r.Fail(*it, where,
-                      Quoted(key) + " must be a whole number of at least " + std::to_string(least));
+                      Quoted(key) + ": expected a whole number of at least " + std::to_string(least));
     }
-    out = int(it->get<int64_t>());
     return true;
 }
 
@@ -90,37 +151,31 @@ bool RequiredInt(Reading& r, const json& j, const char* key, const std::string& 
 bool ReadPropertyValue(Reading& r, const json& value, TiledProperty& p, const std::string& where) {
     const std::string at = where + ", property " + Quoted(p.name);
     if (value.is_null()) return true;  // Tiled leaves out values equal to the type's default
-    if (p.type == "string" || p.type == "color" || p.type == "file") {
-        if (!value.is_string()) return r.Fail(value, at, "expected a text value");
-        p.stringValue = value.get<std::string>();
-    } else if (p.type == "int" || p.type == "object") {
-        if (!value.is_number_integer()) return r.Fail(value, at, "expected a whole number");
-        p.intValue = value.get<int64_t>();
+    if (p.type == "string" || p.type == "color" || p.type == "file")
+        return Expect(r, value, at, p.stringValue);
+    if (p.type == "int" || p.type == "object") {
+        if (!Expect(r, value, at, p.intValue)) return false;
         p.floatValue = double(p.intValue);
-    } else if (p.type == "float") {
-        if (!value.is_number()) return r.Fail(value, at, "expected a number");
-        p.floatValue = value.get<double>();
-    } else if (p.type == "bool") {
-        if (!value.is_boolean()) return r.Fail(value, at, "expected true or false");
-        p.boolValue = value.get<bool>();
-    } else {
-        // "class" values and any newer kinds are kept as their JSON text.
-        p.stringValue = value.is_string() ? value.get<std::string>() : value.dump();
+        return true;
     }
+    if (p.type == "float") return Expect(r, value, at, p.floatValue);
+    if (p.type == "bool") return Expect(r, value, at, p.boolValue);
+    // "class" values and any newer kinds are kept as their JSON text.
+    p.stringValue = value.is_string() ? value.get<std::string>() : value.dump();
     return true;
 }
 
 bool ReadProperties(Reading& r, const json& owner, TiledProperties& out, const std::string& where) {
-    const auto it = owner.find("properties");
-    if (it == owner.end()) return true;
-    if (!it->is_array()) return r.Fail(*it, where, "\"properties\" must be an array");
-    for (const json& j : *it) {
+    const json* list = nullptr;
+    if (!Optional(r, owner, "properties", where, list)) return false;
+    if (!list) return true;
+    for (const json& j : *list) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
             return r.Fail(j, where, "a property without a name");
         }
         TiledProperty p;
         p.name = j["name"].get<std::string>();
-        p.type = StringField(j, "type", "string");
+        if (!Optional(r, j, "type", where + ", property " + Quoted(p.name), p.type)) return false;
         const auto value = j.find("value");
         if (value != j.end() && !ReadPropertyValue(r, *value, p, where)) return false;
         out.list.push_back(std::move(p));
@@ -128,46 +183,53 @@ bool ReadProperties(Reading& r, const json& owner, TiledProperties& out, const s
     return true;
 }
 
+// An object's or tile's type, written "type" by Tiled 1.10 and later and "class" by 1.9.
+bool ReadType(Reading& r, const json& j, const std::string& where, std::string& type) {
+    return Optional(r, j, "class", where, type) && Optional(r, j, "type", where, type);
+}
+
 // --- tilesets -----------------------------------------------------------------------------------
 
 bool ReadTiles(Reading& r, const json& j, TiledTileset& ts, const std::string& where) {
-    const auto it = j.find("tiles");
-    if (it == j.end()) return true;
-    if (!it->is_array()) return r.Fail(*it, where, "\"tiles\" must be an array");
-    for (const json& t : *it) {
+    const json* tiles = nullptr;
+    if (!Optional(r, j, "tiles", where, tiles)) return false;
+    if (!tiles) return true;
+    for (const json& t : *tiles) {
         TiledTile tile;
         if (!t.is_object() || !RequiredInt(r, t, "id", where + ", a tile", 0, tile.id)) {
             return r.Fail(t, where, "a tile without an id");
         }
-        tile.type = StringField(t, "type", StringField(t, "class"));
-        if (!ReadProperties(r, t, tile.properties, where + ", tile " + std::to_string(tile.id))) return false;
+        const std::string at = where + ", tile " + std::to_string(tile.id);
+        if (!ReadType(r, t, at, tile.type) || !ReadProperties(r, t, tile.properties, at)) return false;
         ts.tiles.push_back(std::move(tile));
     }
     return true;
 }
 
 // The number of tiles when the file does not say: from the image, or from the listed tiles.
-int InferTileCount(const json& j, const TiledTileset& ts) {
-    const int iw = IntField(j, "imagewidth"), ih = IntField(j, "imageheight");
+bool InferTileCount(Reading& r, const json& j, TiledTileset& ts, const std::string& where) {
+    int iw = 0, ih = 0;
+    if (!Optional(r, j, "imagewidth", where, iw) || !Optional(r, j, "imageheight", where, ih)) return false;
     if (iw > 0 && ih > 0 && ts.tileWidth > 0 && ts.tileHeight > 0) {
-        return (iw / ts.tileWidth) * (ih / ts.tileHeight);
+        ts.tileCount = (iw / ts.tileWidth) * (ih / ts.tileHeight);
+        return true;
     }
-    int count = 0;
-    for (const TiledTile& t : ts.tiles) count = std::max(count, t.id + 1);
-    return count;
+    ts.tileCount = 0;
+    for (const TiledTile& t : ts.tiles) ts.tileCount = std::max(ts.tileCount, t.id + 1);
+    return true;
 }
 
 bool ReadTilesetBody(Reading& r, const json& j, TiledTileset& ts, const std::string& where) {
     if (!j.is_object()) return r.Fail(j, where, "a tileset must be a JSON object");
-    ts.name = StringField(j, "name");
-    ts.image = StringField(j, "image");
-    ts.tileWidth = IntField(j, "tilewidth");
-    ts.tileHeight = IntField(j, "tileheight");
-    ts.columns = IntField(j, "columns");
-    if (!ReadTiles(r, j, ts, where)) return false;
-    ts.tileCount = IntField(j, "tilecount", -1);
-    if (ts.tileCount < 0) ts.tileCount = InferTileCount(j, ts);
-    return true;
+    ts.tileCount = -1;
+    if (!Optional(r, j, "name", where, ts.name) || !Optional(r, j, "image", where, ts.image) ||
+        !Optional(r, j, "tilewidth", where, ts.tileWidth) ||
+        !Optional(r, j, "tileheight", where, ts.tileHeight) ||
+        !Optional(r, j, "columns", where, ts.columns) || !ReadTiles(r, j, ts, where) ||
+        !Optional(r, j, "tilecount", where, ts.tileCount)) {
+        return false;
+    }
+    return ts.tileCount >= 0 || InferTileCount(r, j, ts, where);
 }
 
 // A tileset of its own file: its problems are told at its own lines.
@@ -189,18 +251,17 @@ bool ReadTileset(Reading& r, const json& j, TiledTileset& ts, size_t index) {
     int firstgid = 0;
     if (!RequiredInt(r, j, "firstgid", where, 1, firstgid)) return false;
     ts.firstgid = uint32_t(firstgid);
-    ts.source = StringField(j, "source");
+    if (!Optional(r, j, "source", where, ts.source)) return false;
     if (!ts.source.empty()) return LoadExternalTileset(r, j, ts, "tileset " + Quoted(ts.source));
     return ReadTilesetBody(r, j, ts, where);
 }
 
 bool ReadTilesets(Reading& r, const json& doc, TiledMap& map) {
-    const auto it = doc.find("tilesets");
-    if (it == doc.end()) return true;
-    if (!it->is_array()) return r.Fail(*it, "", "\"tilesets\" must be an array");
-    for (size_t i = 0; i < it->size(); ++i) {
+    const json* tilesets = nullptr;
+    if (!Optional(r, doc, "tilesets", "", tilesets)) return false;
+    for (size_t i = 0; tilesets && i < tilesets->size(); ++i) {
         TiledTileset ts;
-        if (!ReadTileset(r, (*it)[i], ts, i)) return false;
+        if (!ReadTileset(r, (*tilesets)[i], ts, i)) return false;
         map.tilesets.push_back(std::move(ts));
     }
     return true;
@@ -235,7 +296,8 @@ bool DecodeBase64(std::string_view text, std::vector<uint8_t>& out) {
 }
 
 bool ReadBase64Data(Reading& r, const json& layer, std::vector<uint32_t>& gids, const std::string& where) {
-    const std::string compression = StringField(layer, "compression");
+    std::string compression;
+    if (!Optional(r, layer, "compression", where, compression)) return false;
     if (!compression.empty()) {
         return r.Fail(layer["compression"], where,
                       compression +
@@ -287,8 +349,13 @@ bool ReadTileData(Reading& r, const json& j, const TiledMap& map, TiledLayer& la
     const std::string where = LayerWhere(layer.name);
     if (j.contains("chunks"))
         return r.Fail(j["chunks"], where, "chunked (infinite) tile data is not supported");
-    layer.width = IntField(j, "width", map.width);
-    layer.height = IntField(j, "height", map.height);
+    layer.width = map.width;
+    layer.height = map.height;
+    std::string encoding = "csv";
+    if (!Optional(r, j, "width", where, layer.width) || !Optional(r, j, "height", where, layer.height) ||
+        !Optional(r, j, "encoding", where, encoding)) {
+        return false;
+    }
     if (layer.width != map.width || layer.height != map.height) {
         return r.Fail(j, where,
                       "is " + std::to_string(layer.width) + "x" + std::to_string(layer.height) +
@@ -297,7 +364,7 @@ bool ReadTileData(Reading& r, const json& j, const TiledMap& map, TiledLayer& la
     }
     if (!j.contains("data")) return r.Fail(j, where, "missing \"data\"");
     const json& data = j["data"];
-    const bool base64 = StringField(j, "encoding", "csv") == "base64";
+    const bool base64 = encoding == "base64";
     if (!(base64 ? ReadBase64Data(r, j, layer.data, where) : ReadCsvData(r, data, layer.data, where))) {
         return false;
     }
@@ -314,34 +381,36 @@ bool ReadTileData(Reading& r, const json& j, const TiledMap& map, TiledLayer& la
 // --- objects ------------------------------------------------------------------------------------
 
 bool ReadPoints(Reading& r, const json& arr, std::vector<TiledPoint>& out, const std::string& where) {
-    if (!arr.is_array()) return r.Fail(arr, where, "polygon points must be an array");
     for (const json& p : arr) {
         if (!p.is_object()) return r.Fail(p, where, "a polygon point must be an object with x and y");
-        out.push_back({NumberField(p, "x"), NumberField(p, "y")});
+        TiledPoint point;
+        if (!Optional(r, p, "x", where, point.x) || !Optional(r, p, "y", where, point.y)) return false;
+        out.push_back(point);
     }
     return true;
 }
 
 bool ReadShape(Reading& r, const json& j, const TiledMap& map, TiledObject& o, const std::string& where) {
-    if (j.contains("polygon")) {
-        o.shape = TiledShape::Polygon;
-        return ReadPoints(r, j["polygon"], o.points, where);
+    const json *polygon = nullptr, *polyline = nullptr;
+    bool point = false, ellipse = false;
+    if (!Optional(r, j, "polygon", where, polygon) || !Optional(r, j, "polyline", where, polyline) ||
+        !Optional(r, j, "point", where, point) || !Optional(r, j, "ellipse", where, ellipse)) {
+        return false;
     }
-    if (j.contains("polyline")) {
-        o.shape = TiledShape::Polyline;
-        return ReadPoints(r, j["polyline"], o.points, where);
+    if (polygon || polyline) {
+        o.shape = polygon ? TiledShape::Polygon : TiledShape::Polyline;
+        return ReadPoints(r, polygon ? *polygon : *polyline, o.points, where);
     }
-    if (BoolField(j, "point", false)) {
+    if (point) {
         o.shape = TiledShape::Point;
-    } else if (BoolField(j, "ellipse", false)) {
+    } else if (ellipse) {
         o.shape = TiledShape::Ellipse;
     } else if (j.contains("gid")) {
         const json& gid = j["gid"];
-        if (!gid.is_number_integer() || gid.get<int64_t>() < 0 || gid.get<int64_t>() > 0xFFFFFFFFll) {
-            return r.Fail(gid, where, "\"gid\" is not a tile id");
-        }
+        int64_t id = 0;
+        if (!TakeWhole(gid, 0, 0xFFFFFFFFll, id)) return r.Fail(gid, where, "\"gid\" is not a tile id");
         o.shape = TiledShape::Tile;
-        o.gid = uint32_t(gid.get<int64_t>()) & ~TiledMap::FlipFlags;
+        o.gid = uint32_t(id) & ~TiledMap::FlipFlags;
         if (o.gid != 0 && !map.ResolveGid(o.gid))
             return r.Fail(gid, where, "unknown tile id " + std::to_string(o.gid));
     }
@@ -358,22 +427,18 @@ bool ReadObject(Reading& r, const json& j, const TiledMap& map, TiledObject& o,
         return r.Fail(j["template"], where,
                       "uses an object template, which is not supported; detach it in Tiled");
     }
-    o.name = StringField(j, "name");
-    o.type = StringField(j, "type", StringField(j, "class"));
-    o.x = NumberField(j, "x");
-    o.y = NumberField(j, "y");
-    o.width = NumberField(j, "width");
-    o.height = NumberField(j, "height");
-    o.rotation = NumberField(j, "rotation");
-    o.visible = BoolField(j, "visible", true);
-    return ReadShape(r, j, map, o, where) && ReadProperties(r, j, o.properties, where);
+    return Optional(r, j, "name", where, o.name) && ReadType(r, j, where, o.type) &&
+           Optional(r, j, "x", where, o.x) && Optional(r, j, "y", where, o.y) &&
+           Optional(r, j, "width", where, o.width) && Optional(r, j, "height", where, o.height) &&
+           Optional(r, j, "rotation", where, o.rotation) && Optional(r, j, "visible", where, o.visible) &&
+           ReadShape(r, j, map, o, where) && ReadProperties(r, j, o.properties, where);
 }
 
 bool ReadObjects(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer) {
-    const auto it = j.find("objects");
-    if (it == j.end()) return true;
-    if (!it->is_array()) return r.Fail(*it, LayerWhere(layer.name), "\"objects\" must be an array");
-    for (const json& o : *it) {
+    const json* objects = nullptr;
+    if (!Optional(r, j, "objects", LayerWhere(layer.name), objects)) return false;
+    if (!objects) return true;
+    for (const json& o : *objects) {
         TiledObject object;
         if (!ReadObject(r, o, map, object, layer.name)) return false;
         layer.objects.push_back(std::move(object));
@@ -383,7 +448,8 @@ bool ReadObjects(Reading& r, const json& j, const TiledMap& map, TiledLayer& lay
 
 // --- layers -------------------------------------------------------------------------------------
 
-bool ReadLayers(Reading& r, const json& arr, const TiledMap& map, std::vector<TiledLayer>& out);
+bool ReadLayers(Reading& r, const json& owner, const std::string& where, const TiledMap& map,
+                std::vector<TiledLayer>& out);
 
 TiledLayerKind KindOf(const std::string& type) {
     if (type == "tilelayer") return TiledLayerKind::Tiles;
@@ -393,31 +459,43 @@ TiledLayerKind KindOf(const std::string& type) {
     return TiledLayerKind::Other;
 }
 
+// The fields every kind of layer has.
+bool ReadLayerCommon(Reading& r, const json& j, TiledLayer& layer) {
+    std::string type;
+    if (!Optional(r, j, "name", "a layer", layer.name)) return false;
+    const std::string where = LayerWhere(layer.name);
+    if (!Optional(r, j, "id", where, layer.id) || !Optional(r, j, "type", where, type) ||
+        !Optional(r, j, "visible", where, layer.visible) ||
+        !Optional(r, j, "opacity", where, layer.opacity) ||
+        !Optional(r, j, "offsetx", where, layer.offsetX) ||
+        !Optional(r, j, "offsety", where, layer.offsetY)) {
+        return false;
+    }
+    layer.kind = KindOf(type);
+    return ReadProperties(r, j, layer.properties, where);
+}
+
 bool ReadLayer(Reading& r, const json& j, const TiledMap& map, TiledLayer& layer) {
     if (!j.is_object()) return r.Fail(j, "", "a layer must be a JSON object");
-    layer.name = StringField(j, "name");
-    layer.id = IntField(j, "id");
-    layer.kind = KindOf(StringField(j, "type"));
-    layer.visible = BoolField(j, "visible", true);
-    layer.opacity = NumberField(j, "opacity", 1);
-    layer.offsetX = NumberField(j, "offsetx");
-    layer.offsetY = NumberField(j, "offsety");
-    if (!ReadProperties(r, j, layer.properties, LayerWhere(layer.name))) return false;
+    if (!ReadLayerCommon(r, j, layer)) return false;
     switch (layer.kind) {
         case TiledLayerKind::Tiles:
             return ReadTileData(r, j, map, layer);
         case TiledLayerKind::Objects:
             return ReadObjects(r, j, map, layer);
         case TiledLayerKind::Group:
-            return !j.contains("layers") || ReadLayers(r, j["layers"], map, layer.layers);
+            return ReadLayers(r, j, LayerWhere(layer.name), map, layer.layers);
         default:
             return true;  // image layers and unknown kinds carry nothing the game reads
     }
 }
 
-bool ReadLayers(Reading& r, const json& arr, const TiledMap& map, std::vector<TiledLayer>& out) {
-    if (!arr.is_array()) return r.Fail(arr, "", "\"layers\" must be an array");
-    for (const json& j : arr) {
+bool ReadLayers(Reading& r, const json& owner, const std::string& where, const TiledMap& map,
+                std::vector<TiledLayer>& out) {
+    const json* layers = nullptr;
+    if (!Optional(r, owner, "layers", where, layers)) return false;
+    if (!layers) return true;
+    for (const json& j : *layers) {
         TiledLayer layer;
         if (!ReadLayer(r, j, map, layer)) return false;
         out.push_back(std::move(layer));
@@ -429,11 +507,15 @@ bool ReadLayers(Reading& r, const json& arr, const TiledMap& map, std::vector<Ti
 
 bool ReadHeader(Reading& r, const json& doc, TiledMap& map) {
     if (!doc.is_object()) return r.Fail(doc, "", "is not a map (the top level must be a JSON object)");
-    const std::string type = StringField(doc, "type", "map");
+    std::string type = "map";
+    bool infinite = false;
+    map.orientation = "orthogonal";
+    if (!Optional(r, doc, "type", "", type) || !Optional(r, doc, "infinite", "", infinite) ||
+        !Optional(r, doc, "orientation", "", map.orientation)) {
+        return false;
+    }
     if (type != "map") return r.Fail(doc["type"], "", "is a " + Quoted(type) + ", not a map");
-    if (BoolField(doc, "infinite", false))
-        return r.Fail(doc["infinite"], "", "infinite maps are not supported");
-    map.orientation = StringField(doc, "orientation", "orthogonal");
+    if (infinite) return r.Fail(doc["infinite"], "", "infinite maps are not supported");
     return RequiredInt(r, doc, "width", "", 1, map.width) &&
            RequiredInt(r, doc, "height", "", 1, map.height) &&
            RequiredInt(r, doc, "tilewidth", "", 1, map.tileWidth) &&
@@ -515,7 +597,7 @@ std::optional<TiledMap> TiledMap::Parse(std::string_view text, const std::string
     TiledMap map;
     bool ok = ReadHeader(r, doc, map) && ReadTilesets(r, doc, map);
     if (ok && !doc.contains("layers")) ok = r.Fail(doc, "", "missing \"layers\"");
-    ok = ok && ReadLayers(r, doc["layers"], map, map.layers);
+    ok = ok && ReadLayers(r, doc, "", map, map.layers);
     if (!ok) {
         error = r.error;
         return std::nullopt;

@@ -283,8 +283,9 @@ struct BadInput {
 TEST(TiledMapTest, BadInputGivesAMessageNamingTheFileAndTheProblem) {
     const BadInput cases[] = {
         {"missing width", [](json& d) { d.erase("width"); }, "missing \"width\""},
-        {"width as text", [](json& d) { d["width"] = "3"; }, "\"width\" must be a whole number"},
-        {"zero tile size", [](json& d) { d["tilewidth"] = 0; }, "\"tilewidth\" must be a whole number"},
+        {"width as text", [](json& d) { d["width"] = "3"; }, "\"width\": expected a whole number"},
+        {"zero tile size", [](json& d) { d["tilewidth"] = 0; },
+         "\"tilewidth\": expected a whole number of at least 1"},
         {"not a map", [](json& d) { d["type"] = "tileset"; }, "not a map"},
         {"infinite", [](json& d) { d["infinite"] = true; }, "infinite maps are not supported"},
         {"no layers", [](json& d) { d.erase("layers"); }, "missing \"layers\""},
@@ -329,8 +330,8 @@ TEST(TiledMapTest, BadInputGivesAMessageNamingTheFileAndTheProblem) {
         {"object template", [](json& d) { d["layers"][1]["objects"][1]["template"] = "door.tx"; },
          "object 2: uses an object template"},
         {"polygon not a list", [](json& d) { d["layers"][1]["objects"][2]["polygon"] = 4; },
-         "polygon points must be an array"},
-        {"layers not a list", [](json& d) { d["layers"] = json::object(); }, "\"layers\" must be an array"},
+         "\"polygon\": expected an array"},
+        {"layers not a list", [](json& d) { d["layers"] = json::object(); }, "\"layers\": expected an array"},
     };
     for (const BadInput& c : cases) {
         json doc = SmallMap();
@@ -412,6 +413,92 @@ TEST(TiledMapTest, ProblemsAreToldAtTheLineOfTheValueConcerned) {
     }
 }
 
+struct MisTyped {
+    std::string from, to;  // a piece of kLinedMap and what replaces it
+    std::string expected;  // the whole message
+};
+
+TEST(TiledMapTest, AFieldOfTheWrongKindIsToldAtItsLineWithTheKindExpected) {
+    const MisTyped cases[] = {
+        // header
+        {"\"tilewidth\": 16", "\"tilewidth\": 16.5",
+         "small.tmj:1: \"tilewidth\": expected a whole number of at least 1"},
+        {"\"type\": \"map\"", "\"type\": \"map\", \"infinite\": 0",
+         "small.tmj:1: \"infinite\": expected true or false"},
+        {"\"type\": \"map\"", "\"type\": [\"map\"]", "small.tmj:1: \"type\": expected a text value"},
+        // tilesets
+        {"\"tilecount\": 4", "\"tilecount\": \"4\"",
+         "small.tmj:2: tileset \"terrain\": \"tilecount\": expected a whole number"},
+        {"\"tilecount\": 4", "\"tilecount\": 4, \"tiles\": [{\"id\": 0, \"type\": 1}]",
+         "small.tmj:2: tileset \"terrain\", tile 0: \"type\": expected a text value"},
+        {" \"tilesets\": [", " \"tilesets\": 1, \"spare\": [",
+         "small.tmj:2: \"tilesets\": expected an array"},
+        // layers
+        {"{\"name\": \"Ground\",", "{\"name\": 5,", "small.tmj:4: a layer: \"name\": expected a text value"},
+        {"{\"name\": \"Ground\",", "{\"name\": \"Ground\", \"id\": \"one\",",
+         "small.tmj:4: layer \"Ground\": \"id\": expected a whole number"},
+        {"{\"name\": \"Ground\",", "{\"name\": \"Ground\", \"id\": 1.5,",
+         "small.tmj:4: layer \"Ground\": \"id\": expected a whole number"},
+        {"{\"name\": \"Ground\",", "{\"name\": \"Ground\", \"opacity\": \"half\",",
+         "small.tmj:4: layer \"Ground\": \"opacity\": expected a number"},
+        {"\"width\": 3, \"height\": 2, \"data\"", "\"width\": 3, \"height\": \"2\", \"data\"",
+         "small.tmj:4: layer \"Ground\": \"height\": expected a whole number"},
+        {"\"type\": \"tilelayer\",", "\"type\": \"tilelayer\", \"encoding\": 64,",
+         "small.tmj:4: layer \"Ground\": \"encoding\": expected a text value"},
+        {"\"type\": \"objectgroup\",", "\"type\": \"objectgroup\", \"visible\": 1,",
+         "small.tmj:7: layer \"Things\": \"visible\": expected true or false"},
+        {"\"objects\": [\n", "\"objects\": {},\"o\": [\n",
+         "small.tmj:7: layer \"Things\": \"objects\": expected an array"},
+        // objects
+        {"\"x\": 8", "\"x\": \"left\"", "small.tmj:8: layer \"Things\", object 1: \"x\": expected a number"},
+        {"\"point\": true", "\"point\": \"yes\"",
+         "small.tmj:8: layer \"Things\", object 1: \"point\": expected true or false"},
+        {"\"point\": true", "\"class\": false",
+         "small.tmj:8: layer \"Things\", object 1: \"class\": expected a text value"},
+        {"\"point\": true", "\"polygon\": [{\"x\": 0, \"y\": null}]",
+         "small.tmj:8: layer \"Things\", object 1: \"y\": expected a number"},
+        {"\"id\": 1, ", "\"id\": 1.25, ",
+         "small.tmj:8: layer \"Things\", an object: \"id\": expected a whole number of at least 0"},
+        // properties
+        {"\"properties\": [{\"name\": \"count\", \"type\": \"int\", \"value\": 7}]", "\"properties\": 7",
+         "small.tmj:9: layer \"Things\", object 1: \"properties\": expected an array"},
+        {"\"type\": \"int\"", "\"type\": 3",
+         "small.tmj:9: layer \"Things\", object 1, property \"count\": \"type\": expected a text value"},
+        {"\"value\": 7", "\"value\": 7.5",
+         "small.tmj:9: layer \"Things\", object 1, property \"count\": expected a whole number"},
+        {"\"type\": \"int\", \"value\": 7", "\"type\": \"float\", \"value\": \"7\"",
+         "small.tmj:9: layer \"Things\", object 1, property \"count\": expected a number"},
+        {"\"type\": \"int\", \"value\": 7", "\"type\": \"color\", \"value\": 7",
+         "small.tmj:9: layer \"Things\", object 1, property \"count\": expected a text value"},
+    };
+    for (const MisTyped& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TiledMap::Parse(Replaced(kLinedMap, c.from, c.to), "small.tmj", error)) << c.expected;
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
+// Tiled keeps positions and sizes as floats, and a whole number may come written as one ("16.0").
+TEST(TiledMapTest, WholeNumbersWrittenAsWholeFloatsAreRead) {
+    std::string text = Replaced(kLinedMap, "\"tilewidth\": 16", "\"tilewidth\": 16.0");
+    text = Replaced(text, "\"tilecount\": 4", "\"tilecount\": 4.0");
+    text = Replaced(text, "{\"name\": \"Ground\",", "{\"name\": \"Ground\", \"id\": 2.0,");
+    text = Replaced(text, "\"width\": 3, \"height\": 2, \"data\"", "\"width\": 3.0, \"height\": 2, \"data\"");
+    text = Replaced(text, "\"id\": 1, \"x\": 8", "\"id\": 1.0, \"x\": 8.5");
+    text = Replaced(text, "\"value\": 7", "\"value\": 7.0");
+    std::string error;
+    const auto map = TiledMap::Parse(text, "small.tmj", error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(map->tileWidth, 16);
+    EXPECT_EQ(map->tilesets[0].tileCount, 4);
+    EXPECT_EQ(map->layers[0].id, 2);
+    EXPECT_EQ(map->layers[0].width, 3);
+    const TiledObject& object = map->layers[1].objects[0];
+    EXPECT_EQ(object.id, 1);
+    EXPECT_DOUBLE_EQ(object.x, 8.5);
+    EXPECT_EQ(object.properties.GetInt("count"), 7);
+}
+
 TEST(TiledMapTest, AnExternalTilesetIsBlamedForItsOwnProblemsAtItsOwnLines) {
     TempDirectory dir;
     const std::string map = Replaced(kLinedMap, "{\"firstgid\": 1, \"name\": \"terrain\", \"tilecount\": 4}",
@@ -424,7 +511,7 @@ TEST(TiledMapTest, AnExternalTilesetIsBlamedForItsOwnProblemsAtItsOwnLines) {
         {"{\"name\": \"terrain\",\n \"tilecount\": 4e999}\n", tileset + ":2: number too large: 4e999"},
         {"{\"name\": \"terrain\",\n \"tilecount\": 4,\n}\n", tileset + ":3: syntax error..."},
         {"{\"name\": \"terrain\",\n \"tiles\": 4}\n",
-         tileset + ":2: tileset \"terrain.tsj\": \"tiles\" must be an array"},
+         tileset + ":2: tileset \"terrain.tsj\": \"tiles\": expected an array"},
     };
     for (const auto& [text, expected] : broken) {
         dir.Write("terrain.tsj", text);
