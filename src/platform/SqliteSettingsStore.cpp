@@ -2,19 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cassert>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/SettingsChecksum.hpp"
+#include "platform/StoreFile.hpp"
 
 namespace furrow {
 
@@ -36,7 +33,7 @@ constexpr const char* kCreateSettings =
     "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
     " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
     ") WITHOUT ROWID";
-// One row: the sum of the hashes of the settings rows (see RowHash), as the bits of an unsigned sum.
+// One row: the sum of the hashes of the settings rows (see SettingsChecksum), as the bits of an unsigned sum.
 constexpr const char* kCreateChecksum =
     "CREATE TABLE checksum ("
     " id INTEGER PRIMARY KEY CHECK (id = 1),"
@@ -57,15 +54,6 @@ const std::vector<TableLayout>& Layout(int version) {
     static const std::vector<TableLayout> current = {{"checksum", kCreateChecksum},
                                                      {"settings", kCreateSettings}};
     return version == 1 ? withoutChecksum : current;
-}
-
-std::string CreateParentDirectory(const std::string& path) {
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (parent.empty()) return "";
-    std::error_code failure;
-    std::filesystem::create_directories(parent, failure);
-    if (failure) return "cannot create its directory '" + parent.string() + "' (" + failure.message() + ")";
-    return "";
 }
 
 // SQLite's integrity report comes as lines under a heading; a message stays on one line.
@@ -99,101 +87,11 @@ bool ColumnInt(sqlite3_stmt* statement, int column, int& value) {
     return true;
 }
 
-// The checksum is the wrapping sum of one hash per row, so a write changes it by the new row's hash less
-// the old one's without reading the rest. A row hash is FNV-1a over each column's type and bytes
-// (integers as 8 little-endian bytes, so a save moved between machines still matches), then mixed so
-// that every input bit reaches every bit of the sum.
-constexpr std::uint64_t kHashStart = 0xcbf29ce484222325u;
-
-void HashBytes(std::uint64_t& hash, const void* data, size_t size) {
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= static_cast<const unsigned char*>(data)[i];
-        hash *= 0x100000001b3u;
-    }
-}
-
-void HashUnsigned(std::uint64_t& hash, std::uint64_t value) {
-    unsigned char bytes[8];
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(value), value >>= 8;
-    HashBytes(hash, bytes, sizeof bytes);
-}
-
-// One column: its SQLite type, then its integer or the length and bytes of its text.
-void HashColumn(std::uint64_t& hash, int type, std::string_view text, sqlite3_int64 number) {
-    HashUnsigned(hash, std::uint64_t(type));
-    if (type == SQLITE_INTEGER) {
-        HashUnsigned(hash, std::uint64_t(number));
-    } else if (type != SQLITE_NULL) {
-        HashUnsigned(hash, text.size());
-        HashBytes(hash, text.data(), text.size());
-    }
-}
-
-std::uint64_t Mixed(std::uint64_t hash) {
-    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
-    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebu;
-    return hash ^ (hash >> 31);
-}
-
-// The hash of the row a statement stands on: name, textValue, intValue from column 0 on. Any type is
-// hashed as it is, so a damaged row whose value changed type shows too.
-std::uint64_t RowHash(sqlite3_stmt* statement) {
-    std::uint64_t hash = kHashStart;
-    for (int column = 0; column < 3; ++column) {
-        int type = sqlite3_column_type(statement, column);
-        std::string_view text;
-        if (type != SQLITE_INTEGER && type != SQLITE_NULL) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            text = std::string_view(bytes ? bytes : "", size_t(sqlite3_column_bytes(statement, column)));
-        }
-        HashColumn(hash, type, text, type == SQLITE_INTEGER ? sqlite3_column_int64(statement, column) : 0);
-    }
-    return Mixed(hash);
-}
-
-// The hash of a row about to be written, the same as RowHash gives once it is stored.
-std::uint64_t RowHash(const std::string& name, const std::string* text, const int* number) {
-    std::uint64_t hash = kHashStart;
-    HashColumn(hash, SQLITE_TEXT, name, 0);
-    HashColumn(hash, text ? SQLITE_TEXT : SQLITE_NULL, text ? std::string_view(*text) : "", 0);
-    HashColumn(hash, number ? SQLITE_INTEGER : SQLITE_NULL, "", number ? *number : 0);
-    return Mixed(hash);
-}
-
-std::string SystemProblem(const char* what) {
-    return std::string(what) + " (" + std::strerror(errno) + ")";
-}
-
-// Makes a new file's name last through a power cut; a failure only loses that, so it goes unreported.
-void SyncDirectoryOf(const std::string& path) {
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    int directory = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return;
-    fsync(directory);
-    close(directory);
-}
-
-// Gives the finished file at `from` the name `to`, unless something took that name meanwhile (another
-// copy of the game starting at the same moment), which is then left as it is.
-std::string PutInPlace(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) return "";
-    // A file system without hard links (FAT) gets a rename, which could replace a store another copy
-    // of the game made in the instant since we looked; there is no better way there.
-    if (errno != EPERM && errno != EOPNOTSUPP) return SystemProblem("it cannot be put in place");
-    if (rename(from.c_str(), to.c_str()) != 0) return SystemProblem("it cannot be put in place");
-    return "";
-}
-
-void RemoveFileAndJournals(const std::string& path) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) unlink((path + suffix).c_str());
-}
-
 }  // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string& error) {
     error.clear();
-    std::string problem = CreateParentDirectory(path);
-    if (problem.empty()) problem = CreateIfMissing(path);
+    std::string problem = StoreFile::CreateIfMissing(path, WriteNew);
     if (problem.empty()) {
         sqlite3* db = nullptr;
         // Without SQLITE_OPEN_CREATE: a file SQLite made here itself would be left half made by a failure.
@@ -207,35 +105,15 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     return nullptr;
 }
 
-// The new store is written completely under a temporary name beside it, in a rollback journal so that
-// a successful commit leaves everything in that one file, and only then takes the store's name; on a
-// failure the temporary file goes and nothing is left where the store would be.
-std::string SqliteSettingsStore::CreateIfMissing(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
-        return "";
-    }
-    std::string temporary = path + ".new-XXXXXX";
-    int file = mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) return SystemProblem("it cannot be created");
-    close(file);
-    std::string problem;
-    {
-        sqlite3* db = nullptr;
-        int result = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        SqliteSettingsStore maker(db, temporary);
-        if (result != SQLITE_OK) {
-            problem = maker.Problem(result);
-        } else if (int synced = maker.Run("PRAGMA synchronous = FULL"); synced != SQLITE_OK) {
-            problem = maker.Problem(synced);
-        } else {
-            problem = maker.WriteLayout(0, 0);
-        }
-    }
-    if (problem.empty()) problem = PutInPlace(temporary, path);
-    if (problem.empty()) SyncDirectoryOf(path);
-    RemoveFileAndJournals(temporary);
-    return problem;
+// In a rollback journal, so that a successful commit leaves everything in that one file.
+std::string SqliteSettingsStore::WriteNew(const std::string& path) {
+    sqlite3* db = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteSettingsStore maker(db, path);
+    if (result != SQLITE_OK) return maker.Problem(result);
+    if (int synced = maker.Run("PRAGMA synchronous = FULL"); synced != SQLITE_OK)
+        return maker.Problem(synced);
+    return maker.WriteLayout(0, 0);
 }
 
 SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path)
@@ -367,7 +245,7 @@ std::string SqliteSettingsStore::CheckValues(int version, std::uint64_t& sum) {
     if (!rows) return Problem(sqlite3_errcode(db_));
     sum = 0;
     int result = SQLITE_ROW;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) sum += RowHash(rows.get());
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) sum += SettingsChecksum::RowHash(rows.get());
     if (result != SQLITE_DONE) return Problem(result);
     if (version < 2) return "";
 
@@ -535,7 +413,7 @@ void SqliteSettingsStore::SetString(const std::string& key, const std::string& v
     Change("write", key, [&] {
         sqlite3_stmt* upsert = upsertText_.get();
         bool bound = BindText(upsert, 1, key) && BindText(upsert, 2, value);
-        return Replace(key, upsert, bound, RowHash(key, &value, nullptr));
+        return Replace(key, upsert, bound, SettingsChecksum::RowHash(key, &value, nullptr));
     });
 }
 
@@ -543,7 +421,7 @@ void SqliteSettingsStore::SetInt(const std::string& key, int value) {
     Change("write", key, [&] {
         sqlite3_stmt* upsert = upsertInt_.get();
         bool bound = BindText(upsert, 1, key) && sqlite3_bind_int(upsert, 2, value) == SQLITE_OK;
-        return Replace(key, upsert, bound, RowHash(key, nullptr, &value));
+        return Replace(key, upsert, bound, SettingsChecksum::RowHash(key, nullptr, &value));
     });
 }
 
@@ -627,7 +505,7 @@ int SqliteSettingsStore::StoredRowHash(const std::string& key, std::uint64_t& ha
     hash = 0;
     sqlite3_stmt* statement = selectRow_.get();
     int result = BindText(statement, 1, key) ? sqlite3_step(statement) : SQLITE_TOOBIG;
-    if (result == SQLITE_ROW) hash = RowHash(statement);
+    if (result == SQLITE_ROW) hash = SettingsChecksum::RowHash(statement);
     Finish(statement);
     return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
 }

@@ -50,8 +50,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     SqliteSettingsStore(sqlite3* db, std::string path);
-    // Makes a new, empty store at `path` when nothing is there; answers "" or the problem in words.
-    static std::string CreateIfMissing(const std::string& path);
+    // Writes an empty store of the current layout into the new, empty file at `path`; answers "" or
+    // the problem in words.
+    static std::string WriteNew(const std::string& path);
     // The steps of opening; each answers "" or the problem in words.
     std::string Setup();
     std::string CheckReadable();
