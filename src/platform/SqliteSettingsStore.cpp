@@ -33,7 +33,8 @@ constexpr const char* kCreateSettings =
     "  AND intValue BETWEEN -2147483648 AND 2147483647)),"
     " CHECK ((textValue IS NULL) <> (intValue IS NULL))"
     ") WITHOUT ROWID";
-// One row: the sum of the hashes of the settings rows (see SettingsChecksum), as the bits of an unsigned sum.
+// One row: the sum of the hashes of the settings rows (see SettingsChecksum), as the bits of an
+// unsigned sum.
 constexpr const char* kCreateChecksum =
     "CREATE TABLE checksum ("
     " id INTEGER PRIMARY KEY CHECK (id = 1),"
@@ -105,7 +106,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     return nullptr;
 }
 
-// In a rollback journal, so that a successful commit leaves everything in that one file.
+// In a rollback journal, so that a successful commit leaves everything in that one file, which is
+// all StoreFile then puts in place.
 std::string SqliteSettingsStore::WriteNew(const std::string& path) {
     sqlite3* db = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
