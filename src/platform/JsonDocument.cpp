@@ -54,20 +54,6 @@ private:
     LineCount* count_;
 };
 
-// One step of a JSON pointer ("~" and "/" escaped), so every value has a path of its own.
-std::string PointerStep(const std::string& key) {
-    std::string step = "/";
-    for (char c : key) {
-        if (c == '~')
-            step += "~0";
-        else if (c == '/')
-            step += "~1";
-        else
-            step += c;
-    }
-    return step;
-}
-
 // The parser's message without its "[json.exception...] parse error at line L, column C: " prefix:
 // the line is told in front, the same way for every problem.
 std::string ProblemOf(const json::exception& e) {
@@ -81,14 +67,16 @@ std::string ProblemOf(const json::exception& e) {
 }
 
 // Builds the values from the parser's events, refuses nesting deeper than the limit, and notes the
-// line of every value under its JSON pointer. (Object keys are kept sorted, so a value's place in the
-// finished document is known by its path, not by the order it was read in.)
+// line of every value by its address. A value in an object sits in a node of its own and never moves;
+// an array's elements move while the array grows, so their lines wait until it closes. Once placed, a
+// container's elements stay where they are whatever happens to the container (they live on the heap).
 class Builder final : public nlohmann::json_sax<json> {
 public:
-    explicit Builder(const LineCount& count) : count_(count) {}
+    Builder(const LineCount& count, std::unordered_map<const json*, int>& lines)
+        : count_(count), lines_(lines) {}
 
     json root;
-    std::unordered_map<std::string, int> lineOfPath;
+    int rootLine = 0;
     std::string problem;
     int problemLine = 0;
 
@@ -115,7 +103,7 @@ public:
 private:
     struct OpenValue {
         json* value;
-        size_t pathLength;
+        std::vector<int> elementLines;  // an array's, noted when it closes
     };
 
     bool Fail(std::string what) {
@@ -124,79 +112,59 @@ private:
         return false;
     }
 
-    // Puts a value where the parser is (the root, the end of the open array or the open object's
-    // key), extends the path to it and notes its line.
+    // Puts a value where the parser is: the root, the end of the open array or the open object's key.
     json& Place(json value) {
+        const int line = count_.Line();
         if (open_.empty()) {
             root = std::move(value);
-            lineOfPath[path_] = count_.Line();
+            rootLine = line;
             return root;
         }
-        json& parent = *open_.back().value;
-        json* slot = nullptr;
-        if (parent.is_array()) {
-            path_ += '/';
-            path_ += std::to_string(parent.size());
-            parent.push_back(std::move(value));
-            slot = &parent.back();
-        } else {
-            path_ += PointerStep(key_);
-            slot = &parent[key_];
-            *slot = std::move(value);
+        OpenValue& parent = open_.back();
+        if (parent.value->is_array()) {
+            parent.value->push_back(std::move(value));
+            parent.elementLines.push_back(line);
+            return parent.value->back();
         }
-        lineOfPath[path_] = count_.Line();
-        return *slot;
+        json& slot = (*parent.value)[key_];
+        Forget(slot);  // a repeated key: the earlier value goes, and its lines with it
+        slot = std::move(value);
+        lines_[&slot] = line;
+        return slot;
+    }
+
+    void Forget(const json& value) {
+        lines_.erase(&value);
+        if (value.is_structured())
+            for (const json& part : value) Forget(part);
     }
 
     bool Add(json value) {
-        const size_t length = path_.size();
         Place(std::move(value));
-        path_.resize(length);
         return true;
     }
 
     bool Open(json container) {
         if (open_.size() >= size_t(JsonDocument::kMaxDepth))
             return Fail("nested deeper than " + std::to_string(JsonDocument::kMaxDepth) + " levels");
-        const size_t length = path_.size();
         // An open container receives no sibling until it closes, so its place does not move.
-        json& placed = Place(std::move(container));
-        open_.push_back({&placed, length});
+        open_.push_back({&Place(std::move(container)), {}});
         return true;
     }
 
     bool Close() {
-        path_.resize(open_.back().pathLength);
+        OpenValue& closing = open_.back();
+        for (size_t i = 0; i < closing.elementLines.size(); ++i)
+            lines_[&(*closing.value)[i]] = closing.elementLines[i];
         open_.pop_back();
         return true;
     }
 
     const LineCount& count_;
+    std::unordered_map<const json*, int>& lines_;
     std::vector<OpenValue> open_;
-    std::string path_;
     std::string key_;
 };
-
-// Gives every value of the finished document the line noted under its path.
-void IndexLines(const json& value, std::string& path, const std::unordered_map<std::string, int>& lineOfPath,
-                std::unordered_map<const json*, int>& lines) {
-    if (const auto it = lineOfPath.find(path); it != lineOfPath.end()) lines[&value] = it->second;
-    const size_t length = path.size();
-    if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            path += PointerStep(it.key());
-            IndexLines(*it, path, lineOfPath, lines);
-            path.resize(length);
-        }
-    } else if (value.is_array()) {
-        for (size_t i = 0; i < value.size(); ++i) {
-            path += '/';
-            path += std::to_string(i);
-            IndexLines(value[i], path, lineOfPath, lines);
-            path.resize(length);
-        }
-    }
-}
 
 }  // namespace
 
@@ -210,15 +178,16 @@ bool JsonDocument::Parse(std::string_view text, const std::string& source, std::
     lines_.clear();
     *root_ = json();
     LineCount count;
-    Builder builder(count);
+    Builder builder(count, lines_);
     const CountingIterator begin(text.data(), &count), end(text.data() + text.size(), &count);
     if (!json::sax_parse(begin, end, &builder)) {
+        lines_.clear();
         error = source + ":" + std::to_string(builder.problemLine) + ": " + builder.problem;
         return false;
     }
+    // The root moves into the document; what it holds stays where it is.
     *root_ = std::move(builder.root);
-    std::string path;
-    IndexLines(*root_, path, builder.lineOfPath, lines_);
+    lines_[root_.get()] = builder.rootLine;
     return true;
 }
 
