@@ -53,7 +53,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-// Furr's application id, so the store gets past its identity check, and its settings table exactly as
+// Furrow's application id, so the store gets past its identity check, and its settings table exactly as
 // it makes it, so a file of the previous layout (no checksum yet) gets past the layout check too.
 constexpr const char* kOurs = "PRAGMA application_id = 1182102130;";
 constexpr const char* kSettingsTable =
