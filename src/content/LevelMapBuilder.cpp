@@ -81,7 +81,7 @@ void LevelMapBuilder::Build(Scene& scene, const TiledMap& map, const std::string
     for (const PendingReference& pending : build.references) {
         JsonFieldReader reader(pending.fields, JsonFieldReader::Pass::References, assets, resolve);
         pending.component->Fields(reader);
-        for (const std::string& e : reader.errors) errors.push_back(pending.where + ": " + e);
+        for (const auto& e : reader.errors) errors.push_back(pending.where + ": " + e.text);
     }
 }
 
@@ -172,7 +172,7 @@ void LevelMapBuilder::ReadProperty(ObjectBuild& build, GameObject& copy, const T
     JsonFieldReader reader(fields, JsonFieldReader::Pass::Values, build.assets);
     component->Fields(reader);
     reader.CheckUnknownKeys();
-    for (const std::string& e : reader.errors) build.errors.push_back(at + ": " + e);
+    for (const auto& e : reader.errors) build.errors.push_back(at + ": " + e.text);
     // The scene files colliders by their shape, so a size, radius or points set here is read again.
     if (auto* collider = dynamic_cast<Collider2D*>(component)) collider->ShapeChanged();
     if (reader.errors.empty()) build.references.push_back({component, std::move(fields), at});

@@ -119,7 +119,7 @@ bool FieldAssignment::Read(const json& fields, Component& component, const Scene
     component.Fields(references);
     references.CheckUnknownKeys();
     for (const auto* reader : {&values, &references})
-        if (!reader->errors.empty()) return error = reader->errors.front(), false;
+        if (!reader->errors.empty()) return error = reader->errors.front().text, false;
     return true;
 }
 

@@ -96,26 +96,27 @@ std::string JsonFieldReader::Label(std::string_view name) const {
 }
 
 void JsonFieldReader::Fail(std::string_view name, const std::string& problem) {
-    errors.push_back("field " + Label(name) + ": " + problem);
+    const auto it = json_.is_object() ? json_.find(std::string(name)) : json_.end();
+    errors.push_back({"field " + Label(name) + ": " + problem, it != json_.end() ? &*it : &json_});
 }
 
-void JsonFieldReader::FailShape(const std::string& label, const std::string& problem) {
-    if (pass_ == Pass::Values) errors.push_back("field " + label + ": " + problem);
+void JsonFieldReader::FailShape(const std::string& label, const std::string& problem, const json& value) {
+    if (pass_ == Pass::Values) errors.push_back({"field " + label + ": " + problem, &value});
 }
 
-std::vector<std::string> JsonFieldReader::UnknownKeys() const {
-    std::vector<std::string> unknown;
+std::vector<JsonFieldReader::Problem> JsonFieldReader::UnknownKeys() const {
+    std::vector<Problem> unknown;
     if (!json_.is_object()) return unknown;
     for (auto it = json_.begin(); it != json_.end(); ++it)
         // "type" names a component's class; inside a record it would be a field like any other.
         if (!seen_.count(it.key()) && (it.key() != "type" || !prefix_.empty()))
-            unknown.push_back("unknown field " + Label(it.key()));
+            unknown.push_back({"unknown field " + Label(it.key()), &*it});
     unknown.insert(unknown.end(), unknownInRecords_.begin(), unknownInRecords_.end());
     return unknown;
 }
 
 void JsonFieldReader::CheckUnknownKeys() {
-    for (std::string& e : UnknownKeys()) errors.push_back(std::move(e));
+    for (Problem& e : UnknownKeys()) errors.push_back(std::move(e));
 }
 
 void JsonFieldReader::Visit(std::string_view name, bool& v) {
@@ -346,13 +347,13 @@ private:
 }  // namespace
 
 void JsonFieldReader::ReadRecord(const json& j, const std::string& label, RecordField& record) {
-    if (!j.is_object()) return FailShape(label, "expected an object of fields");
+    if (!j.is_object()) return FailShape(label, "expected an object of fields", j);
     JsonFieldReader nested(j, pass_, assets_, resolve_, label + ".");
     record.Fields(nested);
     errors.insert(errors.end(), nested.errors.begin(), nested.errors.end());
-    const std::vector<std::string> unknown = nested.UnknownKeys();
+    const std::vector<Problem> unknown = nested.UnknownKeys();
     unknownInRecords_.insert(unknownInRecords_.end(), unknown.begin(), unknown.end());
-    if (const std::string problem = record.Problem(); !problem.empty()) FailShape(label, problem);
+    if (const std::string problem = record.Problem(); !problem.empty()) FailShape(label, problem, j);
 }
 
 void JsonFieldReader::Visit(std::string_view name, RecordField& v) {
@@ -362,7 +363,7 @@ void JsonFieldReader::Visit(std::string_view name, RecordField& v) {
 void JsonFieldReader::Visit(std::string_view name, RecordListField& v) {
     const json* j = Find(name);
     if (!j) return;
-    if (!j->is_array()) return FailShape(Label(name), "expected a list of objects");
+    if (!j->is_array()) return FailShape(Label(name), "expected a list of objects", *j);
     // The list replaces the one before: every entry starts from a default record.
     if (pass_ == Pass::Values) {
         v.Resize(0);

@@ -21,8 +21,13 @@ public:
 
     JsonFieldReader(const nlohmann::json& fields, Pass pass, const Assets& assets, Resolver resolve = {});
 
-    // Problems found, each naming the field.
-    std::vector<std::string> errors;
+    // One problem: its text, naming the field, and the JSON value it is about (for an unknown key, the
+    // key's value), so a loader can tell where in its file it is.
+    struct Problem {
+        std::string text;
+        const nlohmann::json* value = nullptr;
+    };
+    std::vector<Problem> errors;
     // Adds an error for every key of the JSON that no field of the component has, in records too.
     void CheckUnknownKeys();
 
@@ -65,9 +70,9 @@ private:
     std::string Label(std::string_view name) const;
     void Fail(std::string_view name, const std::string& problem);
     // Records are visited in both passes; their shape is reported once, in the values pass.
-    void FailShape(const std::string& label, const std::string& problem);
+    void FailShape(const std::string& label, const std::string& problem, const nlohmann::json& value);
     void ReadRecord(const nlohmann::json& j, const std::string& label, RecordField& record);
-    std::vector<std::string> UnknownKeys() const;
+    std::vector<Problem> UnknownKeys() const;
     GameObject* ResolveOrFail(std::string_view name, const nlohmann::json& j);
 
     const nlohmann::json& json_;
@@ -76,7 +81,7 @@ private:
     Resolver resolve_;
     std::string prefix_;
     std::set<std::string, std::less<>> seen_;
-    std::vector<std::string> unknownInRecords_;
+    std::vector<Problem> unknownInRecords_;
 };
 
 }  // namespace furrow

@@ -8,20 +8,6 @@ namespace furrow {
 
 using nlohmann::json;
 
-namespace {
-
-// The top-level field an error of the field reader names ("field \"speed\": ...",
-// "unknown field \"speed\"", "field \"harvest\"[2].item: ..."), or "" when it names none.
-std::string FieldNamedIn(const std::string& problem) {
-    const size_t start = problem.find("field \"");
-    if (start == std::string::npos) return "";
-    const size_t begin = start + 7;
-    const size_t end = problem.find('"', begin);
-    return end == std::string::npos ? "" : problem.substr(begin, end - begin);
-}
-
-}  // namespace
-
 SceneLoader::SceneLoader(Scene& scene, const Assets& assets, const ComponentRegistry& registry)
     : scene_(scene), assets_(assets), registry_(registry) {}
 
@@ -31,12 +17,9 @@ void SceneLoader::Error(const JsonDocument& document, const json& at, const std:
 }
 
 void SceneLoader::FieldErrors(const JsonDocument& document, const json& component, const std::string& subject,
-                              const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) {
-        const std::string field = FieldNamedIn(problem);
-        const auto it = component.is_object() ? component.find(field) : component.end();
-        Error(document, it != component.end() ? *it : component, subject, problem);
-    }
+                              const std::vector<JsonFieldReader::Problem>& problems) {
+    for (const JsonFieldReader::Problem& problem : problems)
+        Error(document, problem.value ? *problem.value : component, subject, problem.text);
 }
 
 void SceneLoader::AddFile(const std::string& path) {

@@ -14,6 +14,7 @@
 
 #include "platform/ComponentRegistry.hpp"
 #include "platform/JsonDocument.hpp"
+#include "platform/JsonFieldReader.hpp"
 
 namespace furrow {
 
@@ -55,9 +56,9 @@ private:
     // "WHERE: SUBJECT: PROBLEM", WHERE being the file and the line of `at`.
     void Error(const JsonDocument& document, const nlohmann::json& at, const std::string& subject,
                const std::string& problem);
-    // Reports the field reader's problems at the line of the field each one names.
+    // Reports the field reader's problems, each at the line of the value it is about.
     void FieldErrors(const JsonDocument& document, const nlohmann::json& component,
-                     const std::string& subject, const std::vector<std::string>& problems);
+                     const std::string& subject, const std::vector<JsonFieldReader::Problem>& problems);
     GameObject* AddStored(const nlohmann::json& object, GameObject* parent, bool asTemplate,
                           const JsonDocument& document);
     void ReadTransform(const nlohmann::json& object, GameObject& added, const std::string& label,
