@@ -109,6 +109,7 @@ int Runner::StartFirstScene() {
 }
 
 void Runner::WriteSettings(const nlohmann::json& settings) {
+    if (settings.empty()) return;  // no --settings: the save is neither read whole nor written
     for (const SettingsStore::Entry& e : settings_->All())
         if (settings.contains(e.key)) keysBefore_.push_back(e);
     SettingsGroup group(*settings_);
