@@ -71,6 +71,7 @@ void PlayerScript::Start() {
     anim = gameObject().GetComponent<Animator>();
     vibrateScript = gameObject().GetComponent<VibrateDynamicScript>();
     SetAnimations("Idle");
+    ReducePlayerEnergy(0);  // the bar shows the day's starting energy from the first frame
 }
 
 void PlayerScript::Update() {
