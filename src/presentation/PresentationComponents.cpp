@@ -1,14 +1,22 @@
 #include "presentation/PresentationComponents.hpp"
 
+#include "presentation/BezierCurveMovement.hpp"
 #include "presentation/ClosestPtBounds.hpp"
+#include "presentation/DestroyScript.hpp"
+#include "presentation/InteractScript.hpp"
 #include "presentation/MusicManager.hpp"
 #include "presentation/SFXManagerScript.hpp"
 #include "presentation/VibrateDynamicScript.hpp"
+#include "presentation/VibrateGameObjScript.hpp"
 
 namespace furrow {
 
 void PresentationComponents::Register(ComponentRegistry& registry) {
+    registry.Add<BezierCurveMovement>();
+    registry.Add<DestroyScript>();
+    registry.Add<InteractScript>();
     registry.Add<VibrateDynamicScript>();
+    registry.Add<VibrateGameObjScript>();
     registry.Add<SFXManagerScript>();
     registry.Add<MusicManager>();
     registry.Add<ClosestPtBounds>();

@@ -1,45 +1,31 @@
 #include "presentation/VibrateDynamicScript.hpp"
 
 #include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 
 namespace furrow {
-
-void VibrateDynamicScript::Fields(FieldVisitor& v) {
-    v("vibrateX", vibrateX);
-    v("vibrateY", vibrateY);
-    v("originalPos", originalPos);
-    v("isVirbating", isVirbating);
-    v("vibrateTime", vibrateTime);
-    v("vibrateCounter", vibrateCounter);
-    v("timeReductionSpeed", timeReductionSpeed);
-}
 
 void VibrateDynamicScript::Operations(OperationList& ops) {
     ops("ResetVibrateTime", this, &VibrateDynamicScript::ResetVibrateTime);
 }
 
-void VibrateDynamicScript::VibrateObj() {
-    Random& random = GetEngine().random;
-    const float dx = random.Range(-vibrateX, vibrateX);
-    const float dy = random.Range(-vibrateY, vibrateY);
-    gameObject().SetPosition({originalPos.x + dx, originalPos.y + dy, 0});
+void VibrateDynamicScript::Awake() {
+    // A shake set going before the first tick rests where the object was created.
+    TakeRestPosition();
+}
+
+void VibrateDynamicScript::ResetVibrateTime() {
+    if (!IsShaking()) TakeRestPosition();
+    vibrateCounter = vibrateTime;
 }
 
 void VibrateDynamicScript::Update() {
-    if (vibrateCounter > 0) {
-        VibrateObj();
-        SetCameraFollow(false);
-        vibrateCounter -= GetEngine().time.deltaTime * timeReductionSpeed;
-        if (vibrateCounter <= 0) {
-            gameObject().SetPosition({originalPos.x, originalPos.y, 0});
-            SetCameraFollow(true);
-        }
+    if (!IsShaking()) {
+        TakeRestPosition();
         return;
     }
-    const Vector3 p = gameObject().Position();
-    originalPos = {p.x, p.y};
+    SetCameraFollow(false);
+    if (ShakeStep()) SetCameraFollow(true);
 }
 
 void VibrateDynamicScript::SetCameraFollow(bool follow) {
