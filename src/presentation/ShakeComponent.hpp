@@ -13,8 +13,8 @@ class ShakeComponent : public ComponentOf<T> {
 public:
     float vibrateX = 0.1f;  // largest offset on each axis, world units
     float vibrateY = 0.1f;
-    Vector2 originalPos{};  // the rest position
-    bool isVirbating = false;
+    Vector2 originalPos{};     // the rest position
+    bool isVirbating = false;  // a scene flag; see VibrateGameObjScript
     float vibrateTime = 0.1f;  // what the counter starts from
     float vibrateCounter = 0;  // the shake runs while this is above 0
     float timeReductionSpeed = 0;
