@@ -5,8 +5,8 @@
 
 namespace furrow {
 
-bool Component::Invoke(std::string_view operation, std::string_view argument) {
-    OperationList list(operation, argument);
+bool Component::Invoke(std::string_view operation, std::string_view argument, GameObject* caller) {
+    OperationList list(operation, argument, caller);
     Operations(list);
     return list.Found();
 }

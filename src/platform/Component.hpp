@@ -36,8 +36,9 @@ public:
     virtual void OnTriggerStay2D(GameObject& other) {}
     virtual void OnTriggerExit2D(GameObject& other) {}
 
-    // Calls the named operation; false when this component has none of that name.
-    bool Invoke(std::string_view operation, std::string_view argument = {});
+    // Calls the named operation; false when this component has none of that name. `caller` is the
+    // object whose button or event makes the call, for operations that take one (see OperationList).
+    bool Invoke(std::string_view operation, std::string_view argument = {}, GameObject* caller = nullptr);
 
     GameObject& gameObject() const { return *owner_; }
     Scene& GetScene() const;

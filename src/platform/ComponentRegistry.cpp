@@ -7,6 +7,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/CanvasGroup.hpp"
 #include "platform/Collider2D.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Image.hpp"
 #include "platform/Label.hpp"
 #include "platform/Light2D.hpp"
@@ -42,6 +43,7 @@ ComponentRegistry ComponentRegistry::WithEngineComponents() {
     r.Add<CircleCollider2D>();
     r.Add<PolygonCollider2D>();
     r.Add<Rigidbody2D>();
+    r.Add<GridLayout>();
     r.Add<Image>();
     r.Add<Label>();
     r.Add<Light2D>();

@@ -127,9 +127,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     scene_->OnComponentAdded(*this, added);
 }
 
-bool GameObject::SendMessage(std::string_view operation, std::string_view argument) {
+bool GameObject::SendMessage(std::string_view operation, std::string_view argument, GameObject* caller) {
     bool any = false;
-    for (size_t i = 0; i < components_.size(); ++i) any |= components_[i]->Invoke(operation, argument);
+    for (size_t i = 0; i < components_.size(); ++i)
+        any |= components_[i]->Invoke(operation, argument, caller);
     return any;
 }
 

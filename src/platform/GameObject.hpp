@@ -94,8 +94,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void Attach(std::unique_ptr<Component> component);
 
-    // Calls the operation on every component that has it; false when none has.
-    bool SendMessage(std::string_view operation, std::string_view argument = {});
+    // Calls the operation on every component that has it; false when none has. `caller` as for
+    // Component::Invoke.
+    bool SendMessage(std::string_view operation, std::string_view argument = {},
+                     GameObject* caller = nullptr);
 
 private:
     friend class Scene;

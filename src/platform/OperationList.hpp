@@ -7,11 +7,15 @@
 
 namespace furrow {
 
+class GameObject;
+
 class OperationList {
 public:
-    // Looks for `wanted`; when found, calls it with `argument` converted to its parameter type.
-    OperationList(std::string_view wanted, std::string_view argument)
-        : wanted_(wanted), argument_(argument) {}
+    // Looks for `wanted`; when found, calls it with `argument` converted to its parameter type. An
+    // operation that takes an object is given `caller`, the object whose button ran the call (an
+    // inventory slot tells its panel which slot was tapped); without a caller it is found but not run.
+    OperationList(std::string_view wanted, std::string_view argument, GameObject* caller = nullptr)
+        : wanted_(wanted), argument_(argument), caller_(caller) {}
     // Collects the names only.
     OperationList() : collecting_(true) {}
 
@@ -46,6 +50,12 @@ public:
         return *this;
     }
 
+    template <class C>
+    OperationList& operator()(std::string_view name, C* self, void (C::*fn)(GameObject&)) {
+        if (Match(name) && caller_) (self->*fn)(*caller_);
+        return *this;
+    }
+
     bool Found() const { return found_; }
     const std::vector<std::string>& Names() const { return names_; }
 
@@ -57,6 +67,7 @@ private:
 
     std::string_view wanted_;
     std::string_view argument_;
+    GameObject* caller_ = nullptr;
     bool collecting_ = false;
     bool found_ = false;
     std::vector<std::string> names_;

@@ -1,5 +1,7 @@
 #include "platform/SceneLoader.hpp"
 
+#include <algorithm>
+
 #include "platform/JsonFieldReader.hpp"
 #include "platform/Scene.hpp"
 #include "platform/TextFile.hpp"
@@ -71,7 +73,38 @@ GameObject* SceneLoader::AddStored(const json& o, GameObject* parent, bool asTem
         return nullptr;
     }
     const std::string name = o["name"].get<std::string>();
-    GameObject& object = asTemplate ? scene_.CreateTemplate(name, parent) : scene_.CreateObject(name, parent);
+    const std::optional<int> copies = o.contains("copies") ? CopiesOf(o, document) : std::nullopt;
+    if (!copies) return AddOne(o, name, parent, asTemplate, document);
+    GameObject* first = nullptr;
+    for (int i = 0; i < *copies; ++i) {
+        GameObject* added = AddOne(o, name + std::to_string(i), parent, asTemplate, document);
+        if (!first) first = added;
+    }
+    return first;
+}
+
+std::optional<int> SceneLoader::CopiesOf(const json& o, const JsonDocument& document) {
+    const json& copies = o["copies"];
+    const std::string label = o["name"].get<std::string>();
+    if (!copies.is_number_integer() || copies.get<int64_t>() < 0 || copies.get<int64_t>() > kMaxCopies) {
+        Error(document, copies, label,
+              "\"copies\" must be a whole number from 0 to " + std::to_string(kMaxCopies) + "; made one");
+        return std::nullopt;
+    }
+    const int wanted = copies.get<int>();
+    if (copiesMade_ + wanted - 1 > kMaxCopiesInAll) {
+        Error(document, copies, label,
+              "more than " + std::to_string(kMaxCopiesInAll) + " copies in one load; made one");
+        return std::nullopt;
+    }
+    copiesMade_ += std::max(wanted - 1, 0);
+    return wanted;
+}
+
+GameObject* SceneLoader::AddOne(const json& o, std::string name, GameObject* parent, bool asTemplate,
+                                const JsonDocument& document) {
+    GameObject& object = asTemplate ? scene_.CreateTemplate(std::move(name), parent)
+                                    : scene_.CreateObject(std::move(name), parent);
     std::string label = asTemplate ? "#" : "";
     label += object.Path();
     if (o.contains("tag") && o["tag"].is_string())

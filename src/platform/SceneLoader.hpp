@@ -3,9 +3,15 @@
 // references between them (by path; "#Name/Child" for templates), so any object may refer to any other.
 //
 //   {"objects":   [{"name", "tag", "active", "position", "rotation", "scale",
-//                   "components": [{"type": "ClassName", "field": value, ...}], "children": [...]}],
+//                   "components": [{"type": "ClassName", "field": value, ...}], "children": [...],
+//                   "copies": N}],
 //    "templates": [ ...the same... ]}
+//
+// "copies": N makes N objects of one entry, named after it with their number from 0 ("Slot0",
+// "Slot1"...), in the entry's place among its siblings: the forty slots of an inventory panel are
+// one entry. References inside such an entry name the first copy's path like any other.
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +30,11 @@ class Assets;
 
 class SceneLoader {
 public:
+    // The most objects one entry may stand for, and all entries of a loader together beyond their
+    // first: enough for any panel, and a damaged file cannot fill the memory.
+    static constexpr int kMaxCopies = 1000;
+    static constexpr int kMaxCopiesInAll = 10000;
+
     SceneLoader(Scene& scene, const Assets& assets, const ComponentRegistry& registry);
 
     // Adds the objects of values made in code; `source` names them in messages.
@@ -61,6 +72,12 @@ private:
                      const std::string& subject, const std::vector<JsonFieldReader::Problem>& problems);
     GameObject* AddStored(const nlohmann::json& object, GameObject* parent, bool asTemplate,
                           const JsonDocument& document);
+    // How many objects the entry with "copies" stands for; none (with a message) when that is not a
+    // whole number from 0 to kMaxCopies or the loader has made its share already, and the entry is
+    // then one object under its own name.
+    std::optional<int> CopiesOf(const nlohmann::json& object, const JsonDocument& document);
+    GameObject* AddOne(const nlohmann::json& object, std::string name, GameObject* parent, bool asTemplate,
+                       const JsonDocument& document);
     void ReadTransform(const nlohmann::json& object, GameObject& added, const std::string& label,
                        const JsonDocument& document);
     void AddComponents(const nlohmann::json& object, GameObject& added, const std::string& label,
@@ -72,6 +89,7 @@ private:
     std::deque<JsonDocument> documents_;  // kept alive, unmoved, for the reference pass and its lines
     std::vector<PendingFields> pending_;
     std::vector<std::string> errors_;
+    int copiesMade_ = 0;  // objects made by "copies" beyond each entry's first
 };
 
 }  // namespace furrow

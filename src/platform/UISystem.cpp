@@ -6,6 +6,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/CanvasGroup.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Image.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
@@ -38,6 +39,20 @@ bool GroupsInteractable(const GameObject& o) {
     return true;
 }
 
+// The cell of `object` among the shown children of a grid, in screen pixels.
+Rect GridCell(const GameObject& object, const GridLayout& grid, const Rect& area, float scale) {
+    int index = 0;
+    for (const GameObject* sibling : object.parent()->children()) {
+        if (sibling == &object) break;
+        if (sibling->activeSelf()) ++index;
+    }
+    const int columns = grid.columns < 1 ? 1 : grid.columns;
+    const float w = grid.cellSize.x * scale, h = grid.cellSize.y * scale;
+    const float left = area.xMin + float(index % columns) * (w + grid.spacing.x * scale);
+    const float top = area.yMin + float(index / columns) * (h + grid.spacing.y * scale);
+    return {left, top, left + w, top + h};
+}
+
 void AddTree(GameObject& o, std::vector<GameObject*>& out) {
     if (!o.ActiveInHierarchy()) return;
     out.push_back(&o);
@@ -59,6 +74,8 @@ Rect UISystem::ScreenRect(const GameObject& object, const Screen& screen) {
         return {0, 0, float(screen.width), float(screen.height)};
     const Rect p = ScreenRect(*parent, screen);
     const float scale = ScaleFor(object, screen);
+    if (const auto* grid = parent->GetComponent<GridLayout>(); grid && grid->enabled)
+        return GridCell(object, *grid, p, scale);
     const float w = p.xMax - p.xMin, h = p.yMax - p.yMin;
     const float x0 = p.xMin + rt->anchorMin.x * w, x1 = p.xMin + rt->anchorMax.x * w;
     const float y0 = p.yMin + rt->anchorMin.y * h, y1 = p.yMin + rt->anchorMax.y * h;
@@ -109,9 +126,9 @@ void UISystem::Run(const std::vector<Call>& calls, GameObject& self) {
         GameObject* target = call.target.id().index ? call.target.Object() : &self;
         if (!target) continue;
         if (call.component.empty()) {
-            target->SendMessage(call.operation, call.argument);
+            target->SendMessage(call.operation, call.argument, &self);
         } else if (Component* c = target->GetComponentByName(call.component)) {
-            c->Invoke(call.operation, call.argument);
+            c->Invoke(call.operation, call.argument, &self);
         }
     }
 }

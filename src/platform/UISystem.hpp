@@ -29,6 +29,8 @@ public:
     static GameObject* HitTest(const Scene& scene, Vector2 point);
     static bool IsOverUI(const Scene& scene, Vector2 point) { return HitTest(scene, point) != nullptr; }
 
+    // Runs designer-set calls on behalf of `self`, the control that made them: a call without a
+    // target goes to `self`, and operations that take an object are given it.
     static void Run(const std::vector<Call>& calls, GameObject& self);
 
     // The input step: presses and releases on buttons and drags of sliders.

@@ -69,6 +69,51 @@ TEST_F(ContentAndDumpTest, BuildsObjectsWithValuesAndReferencesByPath) {
     EXPECT_EQ(call.target.Get(), s.Find("Canvas/Label"));
 }
 
+TEST_F(ContentAndDumpTest, AnEntryWithCopiesMakesNumberedObjectsInItsPlace) {
+    const json doc = json::parse(R"({"objects": [{"name": "Panel", "children": [
+      {"name": "Header"},
+      {"name": "Slot", "copies": 3, "components": [{"type": "Label", "text": "x"}],
+       "children": [{"name": "Icon"}]},
+      {"name": "Footer"},
+      {"name": "None", "copies": 0}
+    ]}]})");
+    Scene& s = LoadDocument(doc);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    std::vector<std::string> names;
+    for (const GameObject* child : s.Find("Panel")->children()) names.push_back(child->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Header", "Slot0", "Slot1", "Slot2", "Footer"}));
+    EXPECT_EQ(s.Find("Panel/Slot2")->GetComponent<Label>()->text, "x");
+    EXPECT_NE(s.Find("Panel/Slot2/Icon"), nullptr) << "each copy has the entry's children";
+}
+
+TEST_F(ContentAndDumpTest, CopiesThatAreNoCountOrTooManyAreReportedAndMakeOne) {
+    struct Case {
+        const char* copies;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"-1", "\"copies\" must be a whole number from 0 to 1000; made one"},
+        {"2.5", "\"copies\" must be a whole number"},
+        {"\"3\"", "\"copies\" must be a whole number"},
+        {"1001", "\"copies\" must be a whole number"},
+    };
+    for (const Case& c : cases) {
+        Scene& s = LoadDocument(
+            json::parse(std::string(R"({"objects": [{"name": "Slot", "copies": )") + c.copies + "}]}"));
+        ASSERT_EQ(errors.size(), 1u) << c.copies;
+        EXPECT_NE(errors[0].find(std::string("test.json: Slot: ") + c.problem), std::string::npos)
+            << errors[0];
+        EXPECT_NE(s.Find("Slot"), nullptr) << c.copies;
+    }
+    // Copies of copies multiply; a loader stops making them at its share, whatever the file says.
+    const json nested = json::parse(R"({"objects": [{"name": "A", "copies": 1000, "children": [
+      {"name": "B", "copies": 1000}]}]})");
+    Scene& s = LoadDocument(nested);
+    EXPECT_LE(s.objects().size(), size_t(SceneLoader::kMaxCopiesInAll + 2000));
+    EXPECT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("more than 10000 copies in one load; made one"), std::string::npos);
+}
+
 TEST_F(ContentAndDumpTest, NamesEveryProblemWithItsPlace) {
     const json doc = json::parse(R"({"objects": [
       {"name": "A", "components": [{"type": "Label", "text": 5, "colour": [1, 1, 1]}]},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasGroup.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Image.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Script.hpp"
@@ -24,12 +26,15 @@ public:
     static constexpr std::string_view kClassName = "Counter";
     int clicks = 0;
     std::string last;
+    std::string caller;
     void Operations(OperationList& ops) override {
         ops("Click", this, &Counter::Click);
         ops("Say", this, &Counter::Say);
+        ops("From", this, &Counter::From);
     }
     void Click() { ++clicks; }
     void Say(std::string s) { last = std::move(s); }
+    void From(GameObject& by) { caller = by.name; }
 };
 
 TEST(ScriptTest, ParsesCommandsInFrameOrder) {
@@ -158,6 +163,54 @@ TEST_F(UITest, AClickRunsTheButtonsCallsOnlyWhenReleasedOverIt) {
     scene->Find("Canvas/Yes")->GetComponent<Button>()->interactable = false;
     Click({640, 360}, {640, 360});
     EXPECT_EQ(counter().clicks, 1);
+}
+
+TEST_F(UITest, AnOperationThatTakesAnObjectIsGivenTheControlThatCalledIt) {
+    GameObject& panel = scene->CreateObject("Panel");
+    panel.AddComponent<Counter>();
+    scene->Find("Canvas/Yes")
+        ->GetComponent<Button>()
+        ->onClick.push_back({Ref<GameObject>(&panel), "Counter", "From", ""});
+    Click({640, 360}, {640, 360});
+    EXPECT_EQ(panel.GetComponent<Counter>()->caller, "Yes");
+
+    panel.GetComponent<Counter>()->caller.clear();
+    EXPECT_TRUE(panel.SendMessage("From")) << "found by name";
+    EXPECT_EQ(panel.GetComponent<Counter>()->caller, "") << "but not run without a caller";
+}
+
+TEST_F(UITest, AGridPlacesTheShownChildrenInCellsRowByRow) {
+    GameObject& grid = scene->CreateObject("Grid", scene->Find("Canvas"));
+    auto& rt = grid.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = {100, 50};
+    auto& layout = grid.AddComponent<GridLayout>();
+    layout.cellSize = {60, 40};
+    layout.spacing = {10, 5};
+    layout.columns = 2;
+    for (const char* name : {"A", "Hidden", "B", "C"}) {
+        GameObject& cell = scene->CreateObject(name, &grid);
+        cell.AddComponent<RectTransform>().anchoredPosition = {999, 999};  // the grid decides
+    }
+    scene->Find("Canvas/Grid/Hidden")->SetActive(false);
+    struct Case {
+        const char* cell;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"A", {100, 50, 160, 90}},
+        {"B", {170, 50, 230, 90}},
+        {"C", {100, 95, 160, 135}},
+    };
+    for (const Case& c : cases) {
+        const Rect r = UISystem::ScreenRect(*grid.Find(c.cell), engine.screen);
+        EXPECT_EQ((std::array{r.xMin, r.yMin, r.xMax, r.yMax}),
+                  (std::array{c.expected.xMin, c.expected.yMin, c.expected.xMax, c.expected.yMax}))
+            << c.cell;
+    }
+    engine.screen = {2560, 1440};
+    const Rect big = UISystem::ScreenRect(*grid.Find("C"), engine.screen);
+    EXPECT_FLOAT_EQ(big.yMin, 190) << "cells and spacing are canvas units";
 }
 
 TEST_F(UITest, ACanvasGroupThatLetsTapsThroughHidesTheControlFromHitTests) {
