@@ -1,5 +1,7 @@
 #include "items/InventoryFullReminder.hpp"
 
+#include "items/SoundCue.hpp"
+
 #include "platform/CanvasGroup.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
@@ -18,8 +20,7 @@ void InventoryFullReminder::ResetOnCounter(const std::string& messageString, flo
     message = messageString;
     onCounter = time;
     if (hasPlayedSound) return;
-    if (GameObject* sfx = GetScene().FindWithTag("SFXManager"))
-        sfx->SendMessage("PlaySFX", std::to_string(kAlertSound));
+    SoundCue::Play(GetScene(), kAlertSound);
     hasPlayedSound = true;
 }
 

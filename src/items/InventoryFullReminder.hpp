@@ -3,6 +3,7 @@
 // Its object (tagged "InventoryFullReminder") carries a canvas group that shows or hides the line.
 #include <string>
 
+#include "items/SoundCue.hpp"
 #include "platform/Component.hpp"
 #include "platform/Label.hpp"
 #include "platform/Ref.hpp"
@@ -12,9 +13,9 @@ namespace furrow {
 class InventoryFullReminder : public ComponentOf<InventoryFullReminder> {
 public:
     static constexpr std::string_view kClassName = "InventoryFullReminder";
-    static constexpr int kAlertSound = 19;
+    static constexpr int kAlertSound = SoundCue::kAlert;
 
-    float onTime = 0;     // how long the shop's closing message stays
+    float onTime = 0;     // the shop's closing message shows for onTime × 5 seconds
     float onCounter = 0;  // seconds the message still shows
     std::string message;
     Ref<Label> messageTextObject;

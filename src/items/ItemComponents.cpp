@@ -4,7 +4,9 @@
 #include "items/InventoryItemDescription.hpp"
 #include "items/InventoryItemDescriptionText.hpp"
 #include "items/LMSItems.hpp"
+#include "items/LargeInventoryMenu.hpp"
 #include "items/SeedsScript.hpp"
+#include "items/SidebarInventory.hpp"
 #include "items/UIMasterScript.hpp"
 #include "items/WCcharge.hpp"
 
@@ -16,6 +18,8 @@ void ItemComponents::Register(ComponentRegistry& registry) {
     registry.Add<InventoryItemDescriptionText>();
     registry.Add<InventoryFullReminder>();
     registry.Add<UIMasterScript>();
+    registry.Add<SidebarInventory>();
+    registry.Add<LargeInventoryMenu>();
     registry.Add<WCcharge>();
     registry.Add<SeedsScript>();
 }

@@ -1,4 +1,5 @@
 #include "ItemsFixture.hpp"
+#include "SoundLog.hpp"
 #include "items/InventoryFullReminder.hpp"
 #include "platform/CanvasGroup.hpp"
 
@@ -6,15 +7,7 @@ namespace furrow {
 namespace {
 
 using testing::ItemsFixture;
-
-// Records the sound effects asked for.
-class SoundLog : public ComponentOf<SoundLog> {
-public:
-    static constexpr std::string_view kClassName = "SoundLog";
-    std::vector<int> played;
-    void Operations(OperationList& ops) override { ops("PlaySFX", this, &SoundLog::PlaySFX); }
-    void PlaySFX(int index) { played.push_back(index); }
-};
+using testing::SoundLog;
 
 class InventoryFullReminderTest : public ItemsFixture {
 protected:
@@ -65,6 +58,20 @@ TEST_F(InventoryFullReminderTest, ANewMessageReplacesTheOneShowingAndSoundsOnlyO
     EXPECT_FALSE(reminder->hasPlayedSound);
     reminder->ResetOnCounter("Inventory Full", 1);
     EXPECT_EQ(sounds->played.size(), 2u);
+}
+
+TEST_F(InventoryFullReminderTest, ASecondFiveSecondMessageASecondLaterRunsItsOwnFiveSeconds) {
+    reminder->ResetOnCounter("Inventory Full", 5);
+    Frames(4);  // one second
+    reminder->ResetOnCounter("No Energy", 5);
+    Frames(1);
+    EXPECT_EQ(text->text, "No Energy") << "replaced at once";
+    Frames(19);  // 5 s after the second message
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_FLOAT_EQ(reminder->onCounter, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_EQ(sounds->played, std::vector<int>{19}) << "the alert sounds for the first message only";
 }
 
 TEST_F(InventoryFullReminderTest, WorksWithoutASoundPlayerOrALabel) {
