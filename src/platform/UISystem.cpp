@@ -48,8 +48,9 @@ Rect GridCell(const GameObject& object, const GridLayout& grid, const Rect& area
     }
     const int columns = grid.columns < 1 ? 1 : grid.columns;
     const float w = grid.cellSize.x * scale, h = grid.cellSize.y * scale;
-    const float left = area.xMin + float(index % columns) * (w + grid.spacing.x * scale);
-    const float top = area.yMin + float(index / columns) * (h + grid.spacing.y * scale);
+    const int column = index % columns, row = index / columns;
+    const float left = area.xMin + float(column) * (w + grid.spacing.x * scale);
+    const float top = area.yMin + float(row) * (h + grid.spacing.y * scale);
     return {left, top, left + w, top + h};
 }
 
