@@ -1,10 +1,11 @@
 #pragma once
 // Turns the engine's active scene into one frame's draw list: the world as the main camera sees it,
-// then the UI above it. Nothing here knows the window; a render backend draws the list.
+// its labels, then the UI above them. Nothing here knows the window; a render backend draws the list.
 #include "frontend/DrawList.hpp"
 #include "frontend/TextRasterizer.hpp"
 #include "frontend/UiDrawer.hpp"
 #include "frontend/WorldDrawer.hpp"
+#include "frontend/WorldLabelDrawer.hpp"
 
 namespace furrow {
 
@@ -22,6 +23,7 @@ public:
 private:
     TextRasterizer* text_;
     WorldDrawer world_;
+    WorldLabelDrawer worldLabels_;
     UiDrawer ui_;
 };
 

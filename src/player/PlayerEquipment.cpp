@@ -3,9 +3,10 @@
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/ItemStacks.hpp"
-#include "platform/LaterWork.hpp"
+#include "platform/Label.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
+#include "presentation/MoveObjectScript.hpp"
 
 namespace furrow {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kNothing = "null";
 constexpr const char* kLowEnergyText = "No Energy";
 constexpr float kLowEnergySeconds = 5;
+constexpr int kPickUpSound = 2;
 
 // The record of the equipped stack; null when nothing is equipped, the index lies past the list
 // (5000 included) or the slot has been emptied.
@@ -73,8 +75,23 @@ GameObject* PlayerScript::InstantiateInventory(const GameObject& itemTemplate) {
     return &copy;
 }
 
-void PlayerScript::CreatePickUpCloud(const GameObject&) {
-    FURROW_LATER_WORK(PlayerScript::CreatePickUpCloud, "the equipped item and energy");
+void PlayerScript::CreatePickUpCloud(const GameObject& pickUpItem, int unitsJoined) {
+    const GameObject* cloudTemplate = instantiatedObjectMessage.Get();
+    if (!cloudTemplate) return;
+    const Vector3 at = pickUpItem.Position();
+    GameObject& cloud = GetScene().Instantiate(*cloudTemplate, at);
+    const auto* item = pickUpItem.GetComponent<InventoryItemDescription>();
+    const GameObject* inner = cloud.Child(0);
+    const GameObject* text = inner ? inner->Child(1) : nullptr;
+    // What joined comes from the caller: after a merge the pickup's own count no longer says it.
+    if (Label* label = text && item ? text->GetComponent<Label>() : nullptr)
+        label->text = "+" + std::to_string(unitsJoined > 0 ? unitsJoined : 1);
+    if (GameObject* sfx = GetScene().FindWithTag("SFXManager"))
+        sfx->SendMessage("PlaySFX", std::to_string(kPickUpSound));
+    auto* rise = cloud.GetComponent<MoveObjectScript>();
+    if (!rise) return;
+    rise->SetTransforms(at.XY());
+    if (item) rise->ChangeImage(item->itemSprite);
 }
 
 void PlayerScript::ReducePlayerEnergy(float reductionVariable) {

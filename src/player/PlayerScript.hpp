@@ -115,8 +115,8 @@ public:
     int GetEmptyInventorySlot() const;
     // A hidden copy of the item template with count 0, for the caller to put into a slot.
     GameObject* InstantiateInventory(const GameObject& itemTemplate);
-    // The flying "+N" cloud of a picked-up item.
-    void CreatePickUpCloud(const GameObject& pickUpItem);
+    // The rising "+N" cloud of a pickup, N being the units of it that joined the inventory.
+    void CreatePickUpCloud(const GameObject& pickUpItem, int unitsJoined);
     // Spends energy (never below 0) and refreshes the bar; 0 only refreshes it.
     void ReducePlayerEnergy(float reductionVariable);
     void CallLowEnergyMessage();

@@ -4,6 +4,7 @@
 #include "presentation/ClosestPtBounds.hpp"
 #include "presentation/DestroyScript.hpp"
 #include "presentation/InteractScript.hpp"
+#include "presentation/MoveObjectScript.hpp"
 #include "presentation/MusicManager.hpp"
 #include "presentation/SFXManagerScript.hpp"
 #include "presentation/VibrateDynamicScript.hpp"
@@ -15,6 +16,7 @@ void PresentationComponents::Register(ComponentRegistry& registry) {
     registry.Add<BezierCurveMovement>();
     registry.Add<DestroyScript>();
     registry.Add<InteractScript>();
+    registry.Add<MoveObjectScript>();
     registry.Add<VibrateDynamicScript>();
     registry.Add<VibrateGameObjScript>();
     registry.Add<SFXManagerScript>();

@@ -323,5 +323,31 @@ TEST_F(SceneDrawerTest, LabelIsPlacedByItsAlignmentAtTheCanvasScale) {
     EXPECT_FLOAT_EQ(q.corners[0].x, 400 - 40);
 }
 
+TEST_F(SceneDrawerTest, ALabelOutsideACanvasStandsInTheWorldBelowTheUi) {
+    AddCamera();
+    GameObject& cloud = scene().CreateObject("Cloud");
+    cloud.SetLocalPosition({1, 2, 0});
+    auto& label = cloud.AddComponent<Label>();
+    label.text = "+5";
+    label.fontSize = 8;  // art pixels: 24 screen pixels at zoom 3
+    label.color = {0, 0, 0, 0.5f};
+    GameObject& canvas = scene().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    AddControl(canvas, {100, 30}).AddComponent<Label>().text = "Gold";
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.screen.size(), 2u) << "each label once";
+    const Quad& q = list.screen[0];
+    EXPECT_EQ(q.color, (Color{0, 0, 0, 0.5f}));
+    // The camera at the origin puts the world's (1, 2) 48 and 96 pixels off the screen's centre.
+    EXPECT_FLOAT_EQ((q.corners[0].x + q.corners[2].x) / 2, 640 + 48);
+    EXPECT_FLOAT_EQ((q.corners[0].y + q.corners[2].y) / 2, 360 - 96);
+    EXPECT_FLOAT_EQ(q.corners[2].y - q.corners[0].y, 24);
+    EXPECT_EQ(text.last.text, "Gold") << "the UI's label comes after";
+
+    label.enabled = false;
+    EXPECT_EQ(Build().screen.size(), 1u);
+}
+
 }  // namespace
 }  // namespace furrow

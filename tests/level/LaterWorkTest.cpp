@@ -41,7 +41,6 @@ const std::vector<std::string> kStillToBuild{
     "weather and seasons: LevelManagerScript::StopSnowParticleEffect",
     "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
     // The player.
-    "the equipped item and energy: PlayerScript::CreatePickUpCloud",
     "farming actions: PlayerScript::CutHoeTillFunc",
     "farming actions: PlayerScript::HarvestFunc",
     "farming actions: PlayerScript::PerformHarvestingAction",

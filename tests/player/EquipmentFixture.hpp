@@ -16,6 +16,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "player/PlayerScript.hpp"
+#include "presentation/MoveObjectScript.hpp"
 
 namespace furrow::testing {
 
@@ -48,6 +49,7 @@ public:
     Sprite seedsPicture{"seeds"}, hoePicture{"hoe"}, emptyPicture{"empty"};
     GameObject* seeds = nullptr;  // templates
     GameObject* hoe = nullptr;
+    GameObject* cloud = nullptr;  // the pickup cloud's template
     PlayerScript* player = nullptr;
     SpriteRenderer* icon = nullptr;
     Image* bar = nullptr;
@@ -81,6 +83,21 @@ private:
         player->inventoryInstantiatePosition = &spot;
         player->energyBar = bar;
         player->playerMaxEnergy = player->playerCurrentEnergy = 100;
+        cloud = &Cloud(s);
+        player->instantiatedObjectMessage = cloud;
+    }
+
+    // The rising cloud: a backdrop whose children are the item's picture and the count.
+    static GameObject& Cloud(Scene& s) {
+        GameObject& c = s.CreateTemplate("PickUpCloud");
+        auto& rise = c.AddComponent<MoveObjectScript>();
+        rise.distance = 1;
+        rise.speed = 2;
+        GameObject& backdrop = s.CreateTemplate("Cloud", &c);
+        backdrop.AddComponent<SpriteRenderer>();
+        s.CreateTemplate("Icon", &backdrop).AddComponent<SpriteRenderer>();
+        s.CreateTemplate("Count", &backdrop).AddComponent<Label>();
+        return c;
     }
 
     static GameObject& Template(Scene& s, const std::string& name, const std::string& type,

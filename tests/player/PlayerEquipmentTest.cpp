@@ -176,5 +176,27 @@ TEST_F(PlayerEquipmentTest, LowEnergyShowsNoEnergyForFiveSeconds) {
     EXPECT_EQ(message->text, "No Energy");
 }
 
+TEST_F(PlayerEquipmentTest, ThePickUpCloudCountsTheUnitsThatJoinedAndRisesFromThePickup) {
+    // The pickup's own count is what is left of it, which says nothing of what joined.
+    GameObject& pickup = scene->Instantiate(*seeds, {3, 4, 0});
+    pickup.GetComponent<InventoryItemDescription>()->itemCount = 2;
+    const struct {
+        int joined;
+        const char* label;
+    } cases[] = {{0, "+1"}, {-4, "+1"}, {1, "+1"}, {5, "+5"}, {12, "+12"}};
+    for (const auto& c : cases) {
+        player->CreatePickUpCloud(pickup, c.joined);
+        GameObject* made = scene->Roots().back();
+        ASSERT_EQ(made->name, "PickUpCloud");
+        EXPECT_FALSE(made->isTemplate());
+        EXPECT_EQ(made->Position(), (Vector3{3, 4, 0}));
+        EXPECT_EQ(made->Child(0)->Child(1)->GetComponent<Label>()->text, c.label) << c.joined;
+        EXPECT_EQ(made->Child(0)->Child(0)->GetComponent<SpriteRenderer>()->sprite, &seedsPicture);
+        const auto* rise = made->GetComponent<MoveObjectScript>();
+        EXPECT_EQ(rise->startPos, (Vector2{3, 4}));
+        EXPECT_EQ(rise->endPos, (Vector2{3, 5}));
+    }
+}
+
 }  // namespace
 }  // namespace furrow
