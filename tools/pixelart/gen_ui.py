@@ -136,14 +136,15 @@ def energy_frame():
 
 
 def energy_fill():
-    """The bar's filling, laid over the frame in the same rectangle; the UI shows a share of it."""
-    c = Canvas(64, 12)
-    for x in range(13, 60):
-        c.set(x, 3, "y")
-        for y in (4, 5, 6):
+    """The bar's filling, exactly the frame's well (x 13..59, y 3..8): the UI shows a share of its width,
+    so the share drawn is the share of energy left."""
+    c = Canvas(47, 6)
+    for x in range(47):
+        c.set(x, 0, "y")
+        for y in (1, 2, 3):
             c.set(x, y, "l")
-        c.set(x, 7, "g")
-        c.set(x, 8, "G")
+        c.set(x, 4, "g")
+        c.set(x, 5, "G")
     return c
 
 
@@ -223,7 +224,7 @@ def build(w):
     w.comment("Bag pictures by size.")
     for size in (10, 20, 30, 40):
         w.sprite("ui/bag%d" % size, bag(size))
-    w.comment("Energy bar: the fill lies over the frame in the same 64x12 rectangle and fills left to right.")
+    w.comment("Energy bar: the 47x6 fill lies in the frame's well at (13, 3) and fills left to right.")
     w.sprite("ui/energy_frame", energy_frame())
     w.sprite("ui/energy_fill", energy_fill())
     w.comment("Watering-can charge bar under a slot: frame and fill, 16x4, fill left to right.")
