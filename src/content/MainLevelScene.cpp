@@ -5,11 +5,15 @@
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
 #include "content/LevelMapBuilder.hpp"
+#include "content/StarterKit.hpp"
 #include "items/LMSItems.hpp"
+#include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/TextFile.hpp"
+#include "player/PlayerScript.hpp"
 
 namespace furrow {
 
@@ -22,6 +26,11 @@ constexpr std::array<MainLevelScene::Step, 4> kSteps{
     &MainLevelScene::UseCoinPicture,
 };
 
+// The kit's copies are made from resolved templates at the player's resolved inventory position.
+constexpr std::array<MainLevelScene::Step, 1> kFinishingSteps{
+    &MainLevelScene::GiveStarterKit,
+};
+
 constexpr const char* kCoinSprite = "ui/coin";
 constexpr const char* kCoinIconPath = "HUD/GoldPanel/CoinIcon";
 
@@ -31,11 +40,16 @@ std::span<const MainLevelScene::Step> MainLevelScene::Steps() {
     return kSteps;
 }
 
+std::span<const MainLevelScene::Step> MainLevelScene::FinishingSteps() {
+    return kFinishingSteps;
+}
+
 void MainLevelScene::BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors) {
     SceneLoader loader(scene, scene.engine().assets(), GameContent::Components());
     Build build{scene, loader, assetRoot, errors};
     for (Step step : kSteps) step(build);
     loader.Finish();
+    for (Step step : kFinishingSteps) step(build);
     // What the data files themselves say comes first: it is usually the cause of the rest.
     errors.insert(errors.begin(), loader.errors().begin(), loader.errors().end());
 }
@@ -79,6 +93,24 @@ void MainLevelScene::LoadItemTemplates(Build& build) {
         build.errors.push_back("no object tagged \"LevelManager\" with LMSItems; items are not registered");
     ItemTemplateLoader items(build.loader, build.scene.engine().assets(), GameContent::Components());
     items.LoadFile(build.assetRoot + "/data/items.json", registry, build.errors);
+}
+
+void MainLevelScene::GiveStarterKit(Build& build) {
+    GameObject* playerObject = build.scene.FindWithTag("Player");
+    PlayerScript* player = playerObject ? playerObject->GetComponent<PlayerScript>() : nullptr;
+    GameObject* manager = build.scene.FindWithTag("LevelManager");
+    const LMSItems* items = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    const LevelManagerScript* lms = manager ? manager->GetComponent<LevelManagerScript>() : nullptr;
+    if (!player || !items || !lms || !player->inventoryList.empty()) return;
+    JsonDocument kit;
+    std::string error;
+    std::vector<StarterKit::Entry> entries;
+    if (TextFile::ReadJson(build.assetRoot + "/data/starterkit.json", kit, error, "the starter kit"))
+        entries = StarterKit::Read(kit, lms->weatherLMS, build.errors);
+    else
+        build.errors.push_back(error + "; the bag starts empty");
+    // Without a kit the bag still has its slots, so what the player picks up has somewhere to go.
+    StarterKit::Give(entries, *player, *items, build.errors);
 }
 
 void MainLevelScene::UseCoinPicture(Build& build) {

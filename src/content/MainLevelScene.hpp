@@ -2,6 +2,7 @@
 // Builds the "MainLevel" scene from assets/: the level's objects and HUD, then the item templates.
 // The build is a list of steps that run in order on one content loader; the references between
 // objects are resolved once, after the last step, so any step may refer to objects of the others.
+// The finishing steps then work on the resolved objects.
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
 
     // The steps in build order. New kinds of level content (the map, its objects) add a step here.
     static std::span<const Step> Steps();
+    // The steps that run once the references are resolved: those that copy objects of the level.
+    static std::span<const Step> FinishingSteps();
     // Builds the level into `scene`; every problem found in the data is added to `errors`.
     static void BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors);
     // Registers the level with the engine. Problems in the data are printed when it is built; what
@@ -43,6 +46,9 @@ public:
     static void LoadItemTemplates(Build& build);
     // The gold counter shows the coin picture when the art has one.
     static void UseCoinPicture(Build& build);
+    // A new game's bag (assets/data/starterkit.json), with the seeds of the level's season, when the
+    // scene gives the player no inventory of its own.
+    static void GiveStarterKit(Build& build);
 };
 
 }  // namespace furrow

@@ -25,6 +25,7 @@
 #include "platform/UISystem.hpp"
 #include "player/CameraBoundsSetter.hpp"
 #include "player/PlayerScript.hpp"
+#include "presentation/MoveObjectScript.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {
@@ -312,6 +313,49 @@ TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {
     GameObject* icon = scene->Find("HUD/GoldPanel/CoinIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->GetComponent<Image>()->sprite, assets_->sprites.Find("ui/coin"));
+}
+
+TEST_F(MainLevelSceneTest, ANewGameStartsWithTheToolsAndTheSeasonsSeedsInATenSlotBag) {
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    ASSERT_EQ(player->inventorySize, 10);
+    ASSERT_EQ(player->inventoryList.size(), 10u);
+    std::vector<std::string> types;
+    for (const Ref<GameObject>& slot : player->inventoryList) {
+        if (!slot) continue;
+        EXPECT_FALSE(slot->activeSelf()) << slot->name;
+        const auto* record = slot->GetComponent<InventoryItemDescription>();
+        EXPECT_GE(record->itemCount, 1) << slot->name;
+        types.push_back(record->itemType);
+        if (const auto* seeds = slot->GetComponent<SeedsScript>()) {
+            EXPECT_EQ(seeds->season, lms->weatherLMS) << slot->name;
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>(types.begin(), types.begin() + 4),
+              (std::vector<std::string>{"Hoe", "WateringCan", "Axe", "Pick"}));
+    EXPECT_GE(std::count(types.begin(), types.end(), "Seeds"), 1);
+    EXPECT_LT(types.size(), 10u) << "room left to pick things up";
+    EXPECT_EQ(player->currentEquipedItem, PlayerScript::kNothingEquipped);
+}
+
+TEST_F(MainLevelSceneTest, TheEquipmentHasItsIconItsBarAndItsCloud) {
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    ASSERT_TRUE(player->equippedIcon);
+    EXPECT_EQ(player->equippedIcon->gameObject().parent(), &player->gameObject());
+    ASSERT_TRUE(player->energyBar);
+    EXPECT_EQ(player->energyBar->fillMethod, Image::Fill::Horizontal);
+    EXPECT_TRUE(player->inventoryInstantiatePosition);
+    ASSERT_TRUE(player->instantiatedObjectMessage);
+    const GameObject& cloud = *player->instantiatedObjectMessage;
+    EXPECT_TRUE(cloud.isTemplate());
+    EXPECT_NE(cloud.GetComponent<MoveObjectScript>(), nullptr);
+    ASSERT_NE(cloud.Child(0), nullptr);
+    ASSERT_NE(cloud.Child(0)->Child(1), nullptr);
+    EXPECT_NE(cloud.Child(0)->Child(1)->GetComponent<Label>(), nullptr);
+    EXPECT_GT(player->playerMaxEnergy, 0);
+    EXPECT_EQ(player->playerCurrentEnergy, player->playerMaxEnergy);
+    for (float cost : {player->hoeEnergyCost, player->wateringEnergyCost, player->axeEnergyCost,
+                       player->pickEnergyCost, player->energyPotionPts})
+        EXPECT_GT(cost, 0);
 }
 
 }  // namespace
