@@ -3,6 +3,7 @@
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/ItemStacks.hpp"
+#include "items/SoundCue.hpp"
 #include "platform/Label.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kNothing = "null";
 constexpr const char* kLowEnergyText = "No Energy";
 constexpr float kLowEnergySeconds = 5;
-constexpr int kPickUpSound = 2;
 
 // The record of the equipped stack; null when nothing is equipped, the index lies past the list
 // (5000 included) or the slot has been emptied.
@@ -86,8 +86,7 @@ void PlayerScript::CreatePickUpCloud(const GameObject& pickUpItem, int unitsJoin
     // What joined comes from the caller: after a merge the pickup's own count no longer says it.
     if (Label* label = text && item ? text->GetComponent<Label>() : nullptr)
         label->text = "+" + std::to_string(unitsJoined > 0 ? unitsJoined : 1);
-    if (GameObject* sfx = GetScene().FindWithTag("SFXManager"))
-        sfx->SendMessage("PlaySFX", std::to_string(kPickUpSound));
+    SoundCue::Play(GetScene(), SoundCue::kPickUp);
     auto* rise = cloud.GetComponent<MoveObjectScript>();
     if (!rise) return;
     rise->SetTransforms(at.XY());
