@@ -16,6 +16,7 @@
 #include "player/PlayerComponents.hpp"
 #include "presentation/PresentationComponents.hpp"
 #include "save/SaveComponents.hpp"
+#include "trade/TradeComponents.hpp"
 
 namespace furrow {
 
@@ -29,6 +30,7 @@ constexpr std::array kFolderRegistrations{
     &ItemComponents::Register,
     &PresentationComponents::Register,
     &SaveComponents::Register,
+    &TradeComponents::Register,
 };
 
 }  // namespace

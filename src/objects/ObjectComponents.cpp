@@ -1,13 +1,23 @@
 #include "objects/ObjectComponents.hpp"
 
 #include "objects/CellBlocker.hpp"
+#include "objects/CraftingObjectScript.hpp"
+#include "objects/CropScript.hpp"
 #include "objects/DepthSorter.hpp"
+#include "objects/FishTrapScript.hpp"
+#include "objects/FruitTreesScript.hpp"
+#include "objects/TilledGroundScript.hpp"
 
 namespace furrow {
 
 void ObjectComponents::Register(ComponentRegistry& registry) {
     registry.Add<CellBlocker>();
     registry.Add<DepthSorter>();
+    registry.Add<TilledGroundScript>();
+    registry.Add<CropScript>();
+    registry.Add<FruitTreesScript>();
+    registry.Add<FishTrapScript>();
+    registry.Add<CraftingObjectScript>();
 }
 
 }  // namespace furrow

@@ -61,6 +61,12 @@ const std::vector<std::string> kStillToBuild{
     "placing, cutting and picking: PlayerScript::PerformStorageBxAction",
     "placing, cutting and picking: PlayerScript::PerformTorchAction",
     "placing, cutting and picking: PlayerScript::PickFunc",
+    // The farm's objects.
+    "fruit trees: FruitTreesScript::FruitTreeInteract",
+    // Trade.
+    "the shop: NPC_Seller::SetShop",
+    "the selling crate: SellingCartScript::SetIconAndItemDescription",
+    "the bag shop: BagShopScript::OpenBagMenu",
     // The save.
     "the calendar and player records: LMSSave::GetPlayerInventory",
     "the calendar and player records: LMSSave::GetPlayerPenalty",
