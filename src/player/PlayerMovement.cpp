@@ -84,7 +84,11 @@ void PlayerScript::MovePlayer() {
         const float dx = next.x - waypoint.x, dy = next.y - waypoint.y;
         if (dx * dx + dy * dy < 1e-10f) wayPoints->erase(wayPoints->begin());
     }
-    if (wayPoints->empty() && endPosObject && endPosObject->activeSelf()) Arrive();
+    if (!wayPoints->empty()) return;
+    if (endPosObject && endPosObject->activeSelf())
+        Arrive();
+    else
+        wayPoints.reset();  // a walk that goes on after its marker went (a potion drunk on the way) just ends
 }
 
 void PlayerScript::ResetPlayerFromMovement() {
