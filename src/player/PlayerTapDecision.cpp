@@ -66,9 +66,8 @@ bool Sow(const TapTarget& at) {
 }
 
 bool HasWater(const TapTarget& at) {
-    const GameObject* can = at.EquippedItem();
-    const auto* record = can ? can->GetComponent<InventoryItemDescription>() : nullptr;
-    return record && record->itemCount >= 1;
+    const InventoryItemDescription* can = at.EquippedStack();
+    return can && can->itemCount >= 1;
 }
 
 bool Water(const TapTarget& at) {
@@ -260,8 +259,8 @@ void OpenShop(PlayerScript& player, const TapTarget& at) {
 
 void RefillAtWell(PlayerScript& player, const TapTarget& at) {
     if (at.IsRipe() || !at.Has("Well")) return;
-    const GameObject* item = at.EquippedItem();
-    auto* can = item ? item->GetComponent<WCcharge>() : nullptr;
+    const InventoryItemDescription* item = at.EquippedStack();
+    auto* can = item ? item->gameObject().GetComponent<WCcharge>() : nullptr;
     if (!can) {
         ShowMessage(player, kRefillHint);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/ItemStacks.hpp"
 #include "objects/CropScript.hpp"
 #include "player/PlayerScript.hpp"
 
@@ -76,10 +77,9 @@ bool TapTarget::Holds(std::initializer_list<std::string_view> types) const {
     return std::find(types.begin(), types.end(), Type()) != types.end();
 }
 
-GameObject* TapTarget::EquippedItem() const {
+InventoryItemDescription* TapTarget::EquippedStack() const {
     const int index = player_.currentEquipedItem;
-    if (index < 0 || size_t(index) >= player_.inventoryList.size()) return nullptr;
-    return player_.inventoryList[size_t(index)].Get();
+    return index < 0 ? nullptr : ItemStacks::StackAt(player_.inventoryList, size_t(index));
 }
 
 }  // namespace furrow

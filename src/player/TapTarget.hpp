@@ -11,6 +11,7 @@
 
 namespace furrow {
 
+class InventoryItemDescription;
 class PlayerScript;
 
 class TapTarget {
@@ -49,8 +50,8 @@ public:
     std::string Name() const;
     std::string Type() const;
     bool Holds(std::initializer_list<std::string_view> types) const;
-    // The equipped inventory copy, or null when the index lies beyond the list or the slot is empty.
-    GameObject* EquippedItem() const;
+    // The record of the equipped stack, or null when the index lies beyond the list or the slot is empty.
+    InventoryItemDescription* EquippedStack() const;
 
 private:
     const PlayerScript& player_;
