@@ -7,6 +7,7 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
+#include "items/SoundCue.hpp"
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "objects/CraftingObjectScript.hpp"
@@ -44,8 +45,7 @@ void ShowMessage(const PlayerScript& player, const std::string& text) {
 }
 
 void PlaySound(const PlayerScript& player, int index) {
-    if (GameObject* sfx = player.GetScene().FindWithTag("SFXManager"))
-        sfx->SendMessage("PlaySFX", std::to_string(index));
+    SoundCue::Play(player.GetScene(), index);
 }
 
 // The approach tests, each about P, the target cell and the equipped item.
