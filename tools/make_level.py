@@ -4,7 +4,8 @@
 The map is written from code so it can be rebuilt, reviewed and changed in one place:
 
     python3 tools/make_level.py                 # writes assets/maps/level.tmj (+ markers.png)
-    python3 tools/make_level.py --preview P.png # draws a colour preview of the tile layers, nothing else
+    python3 tools/make_level.py --preview P.png # draws the map with its tiles (and marker dots), nothing else
+    python3 tools/make_level.py --blocked P.png # a colour preview, blocked cells darkened
     python3 tools/make_level.py --check         # only checks the layout, writes nothing
 
 Every region is laid out in its own local cells (column, row from its top-left corner) and then
@@ -19,6 +20,9 @@ import sys
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pixelart"))
+sys.dont_write_bytecode = True
+import terrain_rules  # noqa: E402  (beside the art scripts: the tiles and the rule that joins them)
 MAP_PATH = os.path.join(ROOT, "assets", "maps", "level.tmj")
 MARKERS_PNG = os.path.join(ROOT, "assets", "maps", "markers.png")
 
@@ -26,11 +30,8 @@ CELL = 16
 MAP_W, MAP_H = 80, 60
 
 # The terrain tileset, in tile id order; the artist draws tile/<name> into terrain.png in this order.
-TERRAIN = [
-    "grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil", "floor_wood",
-    "rug", "gravel", "water", "shore_n", "shore_s", "shore_e", "shore_w", "pier",
-    "cliff", "cliff_top", "forest", "bush", "fence", "wall_wood", "roof", "flowerbed",
-]
+# The map is painted with the plain tiles; `join_terrain` then picks the joined tile of each cell.
+TERRAIN = terrain_rules.tileset()
 TERRAIN_COLUMNS = 8
 TERRAIN_FIRSTGID = 1
 MARKERS_FIRSTGID = TERRAIN_FIRSTGID + len(TERRAIN)
@@ -297,25 +298,38 @@ def seal_pockets(reg, start, tile):
             reg.put(c, r, tile)
 
 
-def pond(reg, c0, r0, c1, r1):
-    """Water inside a rectangle with cut corners; the edge cells become shores facing the bank."""
-    cells = {(c, r) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)}
-    for corner in [(c0, r0), (c1, r0), (c0, r1), (c1, r1)]:
-        cells.discard(corner)
-    for c, r in cells:
-        if (c, r - 1) not in cells:
-            tile = "shore_n"
-        elif (c, r + 1) not in cells:
-            tile = "shore_s"
-        elif (c - 1, r) not in cells:
-            tile = "shore_w"
-        elif (c + 1, r) not in cells:
-            tile = "shore_e"
-        else:
-            tile = "water"
-        reg.put(c, r, "sand")
-        reg.put(c, r, tile)
-    return cells
+def pond(reg, centre, radii, keep, salt, within):
+    """An irregular pool on a sandy beach: the water is a wobbly ellipse that holds every cell of
+    `keep`; the beach rings it one or two cells wide. `within` (c0, r0, c1, r1) bounds both. Cells
+    under the forest stay wooded. Answers the water cells."""
+    c0, r0, c1, r1 = within
+    water = set()
+    for r in range(r0, r1 + 1):
+        for c in range(c0, c1 + 1):
+            d = ((c - centre[0]) / radii[0]) ** 2 + ((r - centre[1]) / radii[1]) ** 2
+            if d + 0.45 * (noise(reg.x + c, reg.y + r, salt) - 0.5) < 1 or (c, r) in keep:
+                water.add((c, r))
+    for c, r in list(water):
+        if reg.tile(c, r, "Forest"):
+            water.discard((c, r))
+    # The beach: every cell beside the water, and out to a wider, smoother ellipse.
+    beach = set()
+    for c, r in water:
+        for dc in (-1, 0, 1):
+            for dr in (-1, 0, 1):
+                beach.add((c + dc, r + dr))
+    for r in range(r0 - 1, r1 + 2):
+        for c in range(c0 - 1, c1 + 2):
+            d = ((c - centre[0]) / (radii[0] + 1.7)) ** 2 + ((r - centre[1]) / (radii[1] + 1.7)) ** 2
+            if d + 0.2 * (noise(reg.x + c // 2, reg.y + r // 2, salt + 1) - 0.5) < 1:
+                beach.add((c, r))
+    beach = {p for p in beach - water if c0 - 1 <= p[0] <= c1 + 1 and r0 - 1 <= p[1] <= r1 + 1}
+    for c, r in beach | water:
+        if not reg.tile(c, r, "Forest"):
+            reg.put(c, r, "sand")
+    for c, r in water:
+        reg.put(c, r, "water")
+    return water
 
 
 # ------------------------------------------------------------------------------------------------
@@ -351,19 +365,22 @@ def build_farm(level):
     # Lanes round the field: north lane from the west edge to the forest gate, sides and south lane.
     path_line(farm, 1, 7, 35, 7)
     path_line(farm, 2, 7, 2, 23)
-    path_line(farm, 2, 23, 24, 23)
-    path_line(farm, 24, 7, 24, 23)
+    path_line(farm, 2, 23, 23, 23)
+    path_line(farm, 23, 7, 23, 23)
     path_line(farm, 0, 14, 2, 14)      # west gate, to the quarry
     path_line(farm, 12, 23, 12, 25)    # south gate, to the market
 
     # The field of soil in the middle.
     farm.rect(5, 9, 21, 20, "soil")
 
-    # Pond at the south-east with a sandy bank, a pier of six trap spots and the fish sign.
-    farm.rect(25, 13, 34, 24, "sand")
-    water = pond(farm, 26, 14, 34, 24)
-    path_line(farm, 25, 19, 25, 19)
+    # Pond at the south-east on its own beach, a pier of six trap spots and the fish sign; the traps
+    # stand in open water on either side of the pier, which a short path joins to the east lane.
+    traps = {(c, r) for c in range(26, 33) for r in range(17, 22)}
+    pond(farm, (29.6, 18.8), (4.2, 5.4), traps, salt=6, within=(26, 14, 33, 23))
     pier = [(c, 19) for c in range(26, 32)]
+    path_line(farm, 24, 19, 25, 19)
+    for c, r in pier:
+        farm.put(c, r, "path")  # under the planks, so the path runs on into the pier
     for c, r in pier:
         farm.put(c, r, "pier")
     for i, c in enumerate((27, 29, 31)):
@@ -481,18 +498,15 @@ def build_forest(level):
 def build_quarry(level):
     quarry = level.region("Quarry", 2, 31, 24, 18)
     quarry.rect(0, 0, 23, 17, "gravel")
-    # Cliffs: tops at the back, the rock face below them, and rocky walls on the sides.
-    quarry.rect(0, 0, 23, 1, "cliff_top")
-    quarry.rect(0, 2, 23, 2, "cliff")
-    for c in range(24):
-        if noise(quarry.x + c, quarry.y, 21) < 0.4:
-            quarry.put(c, 3, "cliff")
-    quarry.rect(0, 0, 1, 17, "cliff_top")
-    quarry.rect(22, 0, 23, 17, "cliff_top")
-    quarry.rect(0, 17, 23, 17, "cliff_top")
-    for r in range(3, 17):
-        quarry.put(2, r, "cliff")
-        quarry.put(21, r, "cliff")
+    # High ground all round the floor, deepest at the back; where the floor lies south of it, its
+    # edge is a rock wall (the joins draw it). Its depth changes every few cells, so the walls step.
+    for c, r in quarry.cells():
+        back = 3 + (noise(quarry.x + c // 3, quarry.y, 21) < 0.5)
+        west = 2 + (noise(quarry.x, quarry.y + r // 3, 23) < 0.45)
+        east = 2 + (noise(quarry.x + 1, quarry.y + r // 3, 24) < 0.45)
+        south = 1 + (noise(quarry.x + c // 2, quarry.y + 1, 25) < 0.5 and (c < 4 or c > 19))
+        if r < back or c < west or c >= quarry.w - east or r >= quarry.h - south:
+            quarry.put(c, r, "cliff_top")
 
     # Entrance from the farm through the east wall, a path to the tutorial spot.
     path_line(quarry, 16, 12, 23, 12)
@@ -561,6 +575,50 @@ def build():
     build_quarry(level)
     build_market(level)
     return level
+
+
+# ------------------------------------------------------------------------------------------------
+# Joined terrain: the map is painted with plain tiles; each cell then gets the tile that joins it to
+# its neighbours (tools/pixelart/terrain_rules.py). The walkable and farmable maps are made from the
+# painted tiles, so joins never change where one may walk or farm.
+
+WATERS = {"water", "pier", "shore_n", "shore_s", "shore_e", "shore_w"}  # the pier stands in the pond
+HIGH_GROUND = {"cliff", "cliff_top"}
+
+
+def join_terrain(level):
+    """The drawn layers with every cell's joined tile, as new rows (the painted layers stay)."""
+    out = {name: [row[:] for row in level.layers[name]] for name in DRAWN_LAYERS}
+    ground = level.layers["Ground"]
+
+    def painted(layer, x, y):
+        return level.layers[layer][y][x] if 0 <= x < MAP_W and 0 <= y < MAP_H else None
+
+    def off_map(x, y):
+        """Beyond the places: walls and woods go on there, so nothing joins toward it."""
+        return painted("Ground", x, y) is None
+
+    for y in range(MAP_H):
+        for x in range(MAP_W):
+            chance = noise(x, y, 97)
+            near = {d: (x + dx, y + dy) for d, (dx, dy) in terrain_rules.OFFSETS.items()}
+            if ground[y][x]:
+                around = {d: painted("Ground", *p) for d, p in near.items()}
+                out["Ground"][y][x] = terrain_rules.ground_tile(ground[y][x], around, chance)
+            water = level.layers["Water"][y][x]
+            if water == "water":
+                out["Water"][y][x] = terrain_rules.layer_tile(
+                    terrain_rules.WATER_PAIR, lambda d: painted("Water", *near[d]) in WATERS, chance)
+            if level.layers["Forest"][y][x] == "forest":
+                out["Forest"][y][x] = terrain_rules.layer_tile(
+                    terrain_rules.FOREST_PAIR,
+                    lambda d: painted("Forest", *near[d]) == "forest" or off_map(*near[d]), chance)
+    high = {(x, y) for y in range(MAP_H) for x in range(MAP_W) if level.layers["Mountains"][y][x] in HIGH_GROUND}
+    walls = terrain_rules.cliff_tiles(
+        high, lambda x, y: (x, y) in high or off_map(x, y), lambda x, y: noise(x, y, 97))
+    for (x, y), tile in walls.items():
+        out["Mountains"][y][x] = tile
+    return out
 
 
 # ------------------------------------------------------------------------------------------------
@@ -640,7 +698,40 @@ def terrain_tileset():
         "imageheight": (len(TERRAIN) + TERRAIN_COLUMNS - 1) // TERRAIN_COLUMNS * CELL,
         "margin": 0, "spacing": 0,
         "tiles": [{"id": i, "type": name} for i, name in enumerate(TERRAIN)],
+        "wangsets": wang_sets(),
     }
+
+
+# Tiled's terrain sets (a "mixed" wang set per layer: sides and corners), so the terrain brush
+# paints with the same joins. Colours are the editor's only.
+WANG_COLOURS = {"grass": "#4e9a3f", "gravel": "#6b6673", "sand": "#efd49c", "path": "#d39a5c",
+                "paving": "#9d97a1", "soil": "#6e4230", "water": "#2c5b9e", "forest": "#1f3b2d",
+                "cliff": "#423c4a"}
+WANG_SETS = [("Ground", terrain_rules.GROUND_ORDER, terrain_rules.GROUND_PAIRS),
+             ("Water", ["water", "sand"], [terrain_rules.WATER_PAIR]),
+             ("Forest", ["forest", "grass"], [terrain_rules.FOREST_PAIR]),
+             ("Cliff", ["cliff", "gravel"], [terrain_rules.CLIFF_PAIR])]
+
+
+def wang_sets():
+    out = []
+    for name, terrains, pairs in WANG_SETS:
+        colour = {t: i + 1 for i, t in enumerate(terrains)}
+        tiles = [(TERRAIN_ID[tile], [colour[terrain_rules.base_of(tile)]] * 8)
+                 for tile in terrain_rules.PLAIN if terrain_rules.base_of(tile) in colour and tile != "cliff"]
+        for lower, upper in pairs:
+            for tile in terrain_rules.join_tiles((lower, upper)):
+                code = tile[len(lower) + len(upper) + 2:].partition("_")[0]
+                labels = terrain_rules.wang_labels(code)
+                if all(labels):
+                    continue  # a lone cell of the lower terrain: Tiled would take it for the upper one
+                tiles.append((TERRAIN_ID[tile], [colour[upper] if up else colour[lower] for up in labels]))
+        out.append({
+            "name": name, "type": "mixed", "tile": -1,
+            "colors": [{"name": t, "color": WANG_COLOURS[t], "probability": 1,
+                        "tile": TERRAIN_ID[terrain_rules.interior(t)]} for t in terrains],
+            "wangtiles": [{"tileid": i, "wangid": w} for i, w in sorted(tiles)]})
+    return out
 
 
 def markers_tileset():
@@ -651,8 +742,11 @@ def markers_tileset():
     }
 
 
+TERRAIN_ID = {name: i for i, name in enumerate(TERRAIN)}
+
+
 def gid_of(tile):
-    return TERRAIN_FIRSTGID + TERRAIN.index(tile) if tile else 0
+    return TERRAIN_FIRSTGID + TERRAIN_ID[tile] if tile else 0
 
 
 def to_json(level):
@@ -664,8 +758,9 @@ def to_json(level):
         next_layer += 1
         layers.append(layer)
 
+    joined = join_terrain(level)
     for name in DRAWN_LAYERS:
-        data = [gid_of(t) for row in level.layers[name] for t in row]
+        data = [gid_of(t) for row in joined[name] for t in row]
         add(tile_layer(name, data, True))
     for name, data in level.marker_layers().items():
         add(tile_layer(name, data, False))
@@ -740,6 +835,29 @@ def png(path, width, height, pixels):
         f.write(chunk(b"IEND", b""))
 
 
+def preview_tiles(level, path, area=None, scale=1):
+    """The drawn layers with the real tiles at one pixel per art pixel, markers as small dots.
+    `area` is (column, row, width, height) of the map to draw, the whole map by default."""
+    import pxa  # the art scripts' reader, beside terrain_rules
+    sheet = pxa.load(os.path.join(ROOT, "assets", "art", "terrain.pxa"))
+    pictures = {p.name: sheet.pixels(p) for p in sheet.pictures}
+    x0, y0, w, h = area or (0, 0, MAP_W, MAP_H)
+    img = pxa.Image(w * CELL * scale, h * CELL * scale, (12, 12, 18, 255))
+    joined = join_terrain(level)
+    for layer in DRAWN_LAYERS:
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                tile = joined[layer][y][x]
+                if tile:
+                    img.blit(pictures["tile/" + tile], (x - x0) * CELL * scale, (y - y0) * CELL * scale, scale)
+    for obj in level.objects["Markers"] + level.objects["Teleports"]:
+        x, y = object_cell(obj)
+        if x0 <= x < x0 + w and y0 <= y < y0 + h:
+            img.rect(((x - x0) * CELL + 6) * scale, ((y - y0) * CELL + 6) * scale, 4 * scale, 4 * scale,
+                     OBJECT_COLOURS.get(obj["type"], (255, 255, 255)) + (255,))
+    img.save(path)
+
+
 def preview(level, path, scale=8, show_blocked=False):
     w, h = MAP_W * scale, MAP_H * scale
     px = [(0, 0, 0, 255)] * (w * h)
@@ -771,7 +889,9 @@ def preview(level, path, scale=8, show_blocked=False):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--preview", help="draw a colour preview PNG here instead of writing the map")
+    ap.add_argument("--preview", help="draw the map with its tiles into this PNG instead of writing the map")
+    ap.add_argument("--area", help="with --preview, only the cells COLUMN,ROW,WIDTH,HEIGHT")
+    ap.add_argument("--scale", type=int, default=1, help="with --preview, screen pixels per art pixel")
     ap.add_argument("--blocked", help="draw a preview with blocked cells darkened instead of writing the map")
     ap.add_argument("--check", action="store_true", help="check the layout only")
     args = ap.parse_args()
@@ -781,7 +901,8 @@ def main():
     for p in problems:
         print("problem:", p, file=sys.stderr)
     if args.preview:
-        preview(level, args.preview)
+        area = tuple(int(v) for v in args.area.split(",")) if args.area else None
+        preview_tiles(level, args.preview, area, args.scale)
     if args.blocked:
         preview(level, args.blocked, show_blocked=True)
     if problems:

@@ -640,6 +640,7 @@ TEST_F(LevelMapTest, HasTheFixedSizeTileSizeAndLayers) {
 }
 
 TEST_F(LevelMapTest, TerrainTilesAreNamedInTheArtistsOrder) {
+    // The plain tiles keep their ids; the joins between terrains follow them.
     const std::vector<std::string> names = {
         "grass", "grass_flowers", "grass_dark", "path",    "paving",  "sand",      "soil",    "floor_wood",
         "rug",   "gravel",        "water",      "shore_n", "shore_s", "shore_e",   "shore_w", "pier",
@@ -650,10 +651,15 @@ TEST_F(LevelMapTest, TerrainTilesAreNamedInTheArtistsOrder) {
     EXPECT_EQ(terrain.firstgid, 1u);
     EXPECT_EQ(terrain.columns, 8);
     EXPECT_EQ(terrain.image, "terrain.png");
-    ASSERT_EQ(terrain.tileCount, int(names.size()));
+    ASSERT_GT(terrain.tileCount, int(names.size()));
     for (int id = 0; id < int(names.size()); ++id) {
         ASSERT_NE(terrain.FindTile(id), nullptr) << id;
         EXPECT_EQ(terrain.FindTile(id)->type, names[size_t(id)]) << id;
+    }
+    std::set<std::string> seen(names.begin(), names.end());
+    for (int id = int(names.size()); id < terrain.tileCount; ++id) {
+        ASSERT_NE(terrain.FindTile(id), nullptr) << id;
+        EXPECT_TRUE(seen.insert(terrain.FindTile(id)->type).second) << terrain.FindTile(id)->type << " twice";
     }
     EXPECT_EQ(Level().tilesets[1].name, "markers");
     EXPECT_EQ(Level().ResolveGid(Level().tilesets[1].firstgid)->type, "block");
@@ -845,7 +851,8 @@ TEST_F(LevelMapTest, TheFieldIsFarmableAndInteractiveSpotsStayFarmable) {
     for (int r = 0; r < Level().height; ++r) {
         for (int c = 0; c < Level().width; ++c) {
             const auto ref = Level().ResolveGid(TiledMap::TileAt(ground, c, r));
-            if (!ref || ref->type != "soil") continue;
+            // The field's edge cells are soil too, with the grass reaching in ("soil_grass_N"...).
+            if (!ref || (ref->type != "soil" && ref->type.rfind("soil_", 0) != 0)) continue;
             ++soil;
             EXPECT_EQ(TiledMap::TileAt(nonFarmable, c, r), 0u) << "soil at column " << c << ", row " << r;
             EXPECT_FALSE(Blocked({c, r})) << "soil at column " << c << ", row " << r;

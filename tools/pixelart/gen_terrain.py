@@ -1,5 +1,9 @@
 """Terrain tiles: 16x16, opaque, seamless where they repeat; winter looks as palette swaps."""
+import math
+
 from draw import Canvas, art, rng, scatter
+from terrain_rules import CLIFF_PAIR, FOREST_PAIR, PAIRS, WATER_PAIR, \
+    PLAIN, WALL_ENDS, join_tiles, parse_code, plain_looks, tileset, wall_tiles
 
 S = 16
 
@@ -83,13 +87,13 @@ def dirt(seed, base, dark, light, extra, pebbles=4, specks=18):
     return c
 
 
-def path():
-    c = dirt(21, "t", "n", "s", "s", pebbles=3, specks=20)
+def path(seed=21):
+    c = dirt(seed, "t", "n", "s", "s", pebbles=3, specks=20)
     return c
 
 
-def sand():
-    r = rng(22)
+def sand(seed=22):
+    r = rng(seed)
     c = Canvas(S, S, "s")
     scatter(c, r, 16, ["t", "t", "w"])
     for x, y in ((3, 4), (11, 10)):
@@ -99,8 +103,8 @@ def sand():
     return c
 
 
-def soil():
-    r = rng(23)
+def soil(seed=23):
+    r = rng(seed)
     c = Canvas(S, S, "n")
     scatter(c, r, 22, ["b", "b", "t"])
     for _ in range(3):
@@ -110,8 +114,8 @@ def soil():
     return c
 
 
-def gravel():
-    r = rng(24)
+def gravel(seed=24):
+    r = rng(seed)
     c = Canvas(S, S, "m")
     scatter(c, r, 14, ["K"])
     placed = []
@@ -261,44 +265,174 @@ def facets(seeds, size=S, stretch=(1.0, 1.0), wrap=True):
     return owner
 
 
-def cliff(snow=False):
-    """A rock face of tall facets, lit on their upper left edges, shadowed on the lower right."""
-    c = Canvas(S, S, "m")
-    seeds = [(3, 2), (11, 1), (14, 9), (6, 10), (1, 12)]
-    owner = facets(seeds, stretch=(1.0, 0.7))
+def face(seed=0, code="S"):
+    """A south-facing rock wall, one cell tall: the plateau's grass hangs over its top edge, tall
+    facets lit on their left, darker toward the foot, where it stands on the quarry floor in its own
+    shadow. `code` tells which sides end the wall (E, W) or have no plateau above it (N)."""
+    sides, _ = parse_code(code)
+    r = rng(300 + seed)
+    floor = gravel()
+    seeds = [(r.uniform(0, 16), r.uniform(0, 16)) for _ in range(5)]
+    owner = facets(seeds, stretch=(1.0, 0.35))
+    base = profile(400 + seed, 1.2)
+    lip = [1 + int(noise(x, seed, 7) * 2.4) for x in range(S)]
+    ends = {s: profile(500 + seed + k, 1.0) for k, s in enumerate("EW")}
+    c = Canvas(S, S)
+    top = 4 if "N" in sides else 0
+    plateau = cliff_top()
+
+    def wall(x, y):
+        x, y = min(S - 1, max(0, x)), min(S - 1, max(0, y))  # off the tile a side continues
+        if y > 12 + base[x]:
+            return False
+        if "W" in sides and x + 0.5 < 3 + ends["W"][y]:
+            return False
+        if "E" in sides and 16 - (x + 0.5) < 3 + ends["E"][y]:
+            return False
+        return True
+
     for y in range(S):
         for x in range(S):
+            if not wall(x, y):
+                c.set(x, y, floor.get(x, y))
+                continue
             me = owner[y][x]
             right, down = owner[y][(x + 1) % S], owner[(y + 1) % S][x]
-            left, up = owner[y][(x - 1) % S], owner[(y - 1) % S][x]
-            if right != me or down != me:
-                ch = "k" if (right != me and down != me) else "K"
-            elif up != me:
-                ch = "x" if snow else "e"
+            left = owner[y][(x - 1) % S]
+            if right != me:
+                ch = "K"
             elif left != me:
-                ch = "e"
-            else:
+                ch = "i"
+            elif down != me:
                 ch = "m"
-            if snow and ch == "e" and up != me:
-                ch = "x"
+            else:
+                ch = "e"
+            if y > 8 + base[x] and ch == "e" and (x + y) % 2 == 0:
+                ch = "m"  # the foot of the wall lies in its own shade
+            if y > 10 + base[x] and ch in "ei":
+                ch = "m"
             c.set(x, y, ch)
-    for x, y in ((3, 4), (10, 2), (12, 10), (6, 12), (1, 7)):
-        if c.get(x, y) == "m":
-            c.set(x, y, "e")
+    for y in range(S):
+        for x in range(S):
+            if not wall(x, y):
+                continue
+            if y < top:
+                c.set(x, y, plateau.get(x, y) if y < top - 1 else "i")
+            elif y < top + lip[x]:
+                c.set(x, y, "G" if y == top + lip[x] - 1 else "g")  # grass hanging over the edge
+            elif y == top + lip[x]:
+                c.set(x, y, "i" if c.get(x, y) != "K" else "e")   # the lit rim under the grass
+            if not wall(x - 1, y) and y >= top:
+                c.set(x, y, "e")   # the west end catches the light
+            if not wall(x + 1, y) and y >= top:
+                c.set(x, y, "k")
+            if not wall(x, y + 1) and y >= top:
+                c.set(x, y, "k")   # the foot
+    # Shade on the floor below the foot and east of the east end.
+    for y in range(S):
+        for x in range(S):
+            if wall(x, y):
+                continue
+            if (y > 0 and wall(x, y - 1)) or (x > 0 and wall(x - 1, y)) or \
+                    (y > 1 and wall(x, y - 2) and x % 2 == y % 2):
+                c.set(x, y, SHADE["gravel"].get(c.get(x, y), c.get(x, y)))
+    return c
+
+
+def tall_wall(seed, ends):
+    """A rock wall two cells tall (16x32): grass hanging over its top, long facets lit on their
+    left that darken toward the foot, the foot in its own shade on the quarry floor. `ends` holds
+    the sides where the wall stops."""
+    r = rng(600 + seed)
+    H = 2 * S
+    floor = Canvas(S, H)
+    floor.blit(gravel(), 0, 0)
+    floor.blit(gravel(), 0, S)
+    # Facets: tall, irregular blocks of rock (nearest of a few points, wrapped left to right).
+    points = [(r.uniform(0, S), r.uniform(0, H)) for _ in range(9)]
+    owner = [[0] * S for _ in range(H)]
+    for y in range(H):
+        for x in range(S):
+            best = None
+            for k, (px, py) in enumerate(points):
+                dx = abs(x + 0.5 - px)
+                dx = min(dx, S - dx)
+                d = dx * dx + ((y + 0.5 - py) * 0.42) ** 2
+                if best is None or d < best:
+                    best, owner[y][x] = d, k
+    base = profile(700 + seed, 1.5)
+    lip = [1 + int(noise(x, seed, 9) * 2.6) for x in range(S)]
+    edge = {s: profile(800 + seed + k, 1.0) for k, s in enumerate("EW")}
+
+    def wall(x, y):
+        x, y = min(S - 1, max(0, x)), min(H - 1, max(0, y))
+        if y > H - 3 + base[x]:
+            return False
+        if "W" in ends and x + 0.5 < 3 + edge["W"][y % S]:
+            return False
+        if "E" in ends and S - (x + 0.5) < 3 + edge["E"][y % S]:
+            return False
+        return True
+
+    c = Canvas(S, H)
+    for y in range(H):
+        for x in range(S):
+            if not wall(x, y):
+                ch = floor.get(x, y)
+                near = wall(x, y - 1) or wall(x - 1, y) or (wall(x, y - 2) and (x + y) % 2 == 0)
+                c.set(x, y, SHADE["gravel"].get(ch, ch) if near else ch)
+                continue
+            me = owner[y][x]
+            if owner[y][(x + 1) % S] != me or not wall(x + 1, y):
+                ch = "K"
+            elif owner[y][(x - 1) % S] != me or not wall(x - 1, y):
+                ch = "i" if y < S else "e"
+            elif y + 1 < H and owner[y + 1][x] != me:
+                ch = "K"
+            elif y > 0 and owner[y - 1][x] != me:
+                ch = "i" if y < S else "e"
+            else:
+                # light falls from above: pale near the top, darker toward the foot
+                t = y / H + (BAYER_4[y % 4][x % 4] - 0.5) * 0.25
+                ch = "e" if t < 0.5 else "m" if t < 0.85 else "K"
+            if not wall(x, y + 1):
+                ch = "k"  # the foot
+            c.set(x, y, ch)
+    for x in range(S):
+        for y in range(lip[x] + 1):
+            if wall(x, y):
+                c.set(x, y, "i" if y == lip[x] else ("G" if y == lip[x] - 1 else "g"))
+    return c
+
+
+BAYER_4 = [[(v + 0.5) / 16.0 for v in row] for row in ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))]
+
+
+def tall_wall_half(name):
+    """One cell of a two-cell wall, from its name (cliff_wall_E, cliff_foot_2...)."""
+    part, _, rest = name.partition("_")[2].partition("_")
+    ends = rest if rest and not rest.isdigit() else ""
+    variant = int(rest) if rest.isdigit() else 1
+    whole = tall_wall(variant, set(ends))
+    return whole.crop(0, 0 if part == "wall" else S, S, S)
+
+
+def cliff(snow=False):
+    """The middle of a rock wall; the map uses its joined looks (cliff_gravel_*)."""
+    c = face(0)
+    if snow:
+        c.replace({"F": "Z", "G": "z", "g": "x", "l": "w", "y": "w"})
     return c
 
 
 def cliff_top():
-    c = grass(42, tufts=4)
-    # The lip of the cliff along the south edge.
-    for x in range(S):
-        wob = 1 if (x * 3) % 7 < 3 else 0
-        c.set(x, 11 + wob, "G")
-        c.set(x, 12 + wob, "i")
-        for y in range(13 + wob, S):
-            c.set(x, y, "e" if y == 13 + wob else "m")
-    c.set(4, 15, "K")
-    c.set(11, 15, "K")
+    """The grassy top of the quarry's high ground: shorter, darker grass than the farm's."""
+    c = grass(42, base="g", dark="G", light="g", tufts=6, specks=18)
+    r = rng(43)
+    scatter(c, r, 10, ["F", "G"])
+    c.wset(4, 11, "e")
+    c.wset(5, 11, "m")
+    c.wset(12, 4, "e")
     return c
 
 
@@ -474,9 +608,265 @@ def shore_winter(side):
     return c
 
 
-ORDER = ["grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil", "floor_wood", "rug",
-         "gravel", "water", "shore_n", "shore_s", "shore_e", "shore_w", "pier", "cliff", "cliff_top", "forest",
-         "bush", "fence", "wall_wood", "roof", "flowerbed"]
+# ---- joins: where a lower terrain meets an upper one (see terrain_rules.py) --------------------
+
+def noise(x, y, salt):
+    """A fixed value in [0, 1) per pixel and salt, so every drawing comes out the same."""
+    h = (x * 374761393 + y * 668265263 + salt * 2147483647) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65536.0
+
+
+def profile(seed, amp):
+    """How far a join's line wanders along a 16-pixel side: smooth, and 0 at both ends so the
+    line meets the neighbouring tile's."""
+    r = rng(seed)
+    knots = [0.0, r.uniform(-amp, amp), r.uniform(-amp, amp), r.uniform(-amp, amp), 0.0]
+    out = []
+    for i in range(S):
+        t = (i + 0.5) / S * 4 - 0.5
+        k = max(0, min(3, int(math.floor(t))))
+        f = max(0.0, min(1.0, t - k))
+        f = f * f * (3 - 2 * f)
+        out.append(knots[k] * (1 - f) + knots[k + 1] * f)
+    out[0] = out[S - 1] = 0.0
+    return out
+
+
+def smooth_max(a, b, k=3.0):
+    h = max(k - abs(a - b), 0.0) / k
+    return max(a, b) + h * h * k / 4.0
+
+
+def reach(code, depth, seed, amp):
+    """Which pixels of a lower cell the upper terrain covers for a blob code: a band of about
+    `depth` pixels along each upper side, rounded where two sides meet, and a quarter disc in each
+    upper corner."""
+    sides, corners = parse_code(code)
+    prof = {s: profile(seed * 8 + k, amp) for k, s in enumerate(SIDE_ORDER) if s in sides}
+    grid = [[False] * S for _ in range(S)]
+    for y in range(S):
+        for x in range(S):
+            px, py = x + 0.5, y + 0.5
+            best = None
+            terms = []
+            if "N" in sides:
+                terms.append(depth + prof["N"][x] - py)
+            if "S" in sides:
+                terms.append(depth + prof["S"][x] - (S - py))
+            if "W" in sides:
+                terms.append(depth + prof["W"][y] - px)
+            if "E" in sides:
+                terms.append(depth + prof["E"][y] - (S - px))
+            for c in corners:
+                cx = S if c[1] == "e" else 0
+                cy = 0 if c[0] == "n" else S
+                terms.append(depth + 0.5 - math.hypot(px - cx, py - cy))
+            for t in terms:
+                best = t if best is None else smooth_max(best, t)
+            grid[y][x] = best is not None and best > 0
+    return grid
+
+
+SIDE_ORDER = "NESW"
+
+# What a colour turns into in the shade of a raised edge, per terrain.
+SHADE = {
+    "path": {"s": "t", "t": "n", "n": "b", "b": "d"},
+    "sand": {"w": "s", "s": "t", "t": "n", "n": "b"},
+    "soil": {"t": "n", "n": "b", "b": "d"},
+    "paving": {"w": "i", "i": "e", "e": "m", "m": "K"},
+    "gravel": {"i": "e", "e": "m", "m": "K", "K": "k"},
+    "grass": {"y": "l", "l": "g", "g": "G", "G": "F"},
+}
+
+# How each pair is drawn: the band's depth and wander, the upper terrain's rim colours (facing the
+# light, facing away), whether the upper edge casts a shade on the lower ground.
+JOIN_STYLE = {
+    ("path", "grass"): dict(depth=3, amp=1.3, lit="l", dark="G", shade=True, tufts=0.35),
+    ("soil", "grass"): dict(depth=3, amp=1.0, lit="l", dark="G", shade=True, tufts=0.3),
+    ("sand", "grass"): dict(depth=3, amp=1.3, lit="l", dark="G", shade=True, tufts=0.35),
+    ("paving", "grass"): dict(depth=3, amp=0.8, lit="l", dark="G", shade=True, tufts=0.25),
+    ("path", "sand"): dict(depth=3, amp=1.5, lit=None, dark="t", shade=False, tufts=0.0),
+    ("sand", "gravel"): dict(depth=3, amp=1.4, lit="e", dark="K", shade=False, tufts=0.0),
+    ("path", "gravel"): dict(depth=3, amp=1.2, lit="e", dark="K", shade=True, tufts=0.0),
+}
+
+GROUND_LOOK = {}
+
+
+def look(terrain):
+    """The plain drawing of a terrain, the same one its cells without joins show."""
+    if terrain not in GROUND_LOOK:
+        GROUND_LOOK[terrain] = {
+            "grass": grass_tile, "path": path, "sand": sand, "soil": soil, "paving": paving,
+            "gravel": gravel, "water": lambda: water(0), "forest": forest,
+        }[terrain]()
+    return GROUND_LOOK[terrain]
+
+
+def neighbours4(grid, x, y):
+    """The four neighbours of a pixel of a coverage grid; off the tile a side continues as it is."""
+    def at(i, j):
+        return grid[min(S - 1, max(0, j))][min(S - 1, max(0, i))]
+    return {"N": at(x, y - 1), "S": at(x, y + 1), "W": at(x - 1, y), "E": at(x + 1, y)}
+
+
+def ground_join(pair, code, variant):
+    lower, upper = pair
+    style = JOIN_STYLE[pair]
+    seed = hash_code(pair, code, variant)
+    cover = reach(code, style["depth"], seed, style["amp"])
+    # A few blades or pebbles of the upper terrain stray one pixel over the line.
+    if style["tufts"]:
+        for y in range(1, S - 1):
+            for x in range(1, S - 1):
+                n = neighbours4(cover, x, y)
+                if not cover[y][x] and (n["N"] or n["W"] or n["E"] or n["S"]) and \
+                        noise(x, y, seed) < style["tufts"]:
+                    cover[y][x] = "tuft"
+    low, up = look(lower), look(upper)
+    c = Canvas(S, S)
+    for y in range(S):
+        for x in range(S):
+            over = cover[y][x]
+            n = neighbours4(cover, x, y)
+            if over:
+                ch = up.get(x, y)
+                if not n["S"] or not n["E"]:
+                    ch = style["dark"] or ch
+                elif (not n["N"] or not n["W"]) and style["lit"]:
+                    ch = style["lit"]
+                if over == "tuft":
+                    ch = style["lit"] or ch
+            else:
+                ch = low.get(x, y)
+                if style["shade"] and (n["N"] or n["W"]):
+                    ch = SHADE[lower].get(ch, ch)
+            c.set(x, y, ch)
+    return c
+
+
+def water_join(code, variant):
+    """Open water with its sand bank along the sides that touch land: wet sand, then a line of foam
+    and a broken ripple."""
+    seed = hash_code(WATER_PAIR, code, variant)
+    cover = reach(code, 4, seed, 1.4)
+    dist = distance_from(cover)
+    bank, wet = look("sand"), water(0)
+    c = Canvas(S, S)
+    for y in range(S):
+        for x in range(S):
+            d = dist[y][x]
+            if d == 0:
+                n = neighbours4(cover, x, y)
+                ch = "t" if not all(n.values()) else bank.get(x, y)
+            elif d == 1:
+                ch = "C" if noise(x, y, seed) < 0.8 else "c"
+            elif d == 2:
+                ch = "c" if noise(x, y, seed + 1) < 0.5 else "B"
+            elif d == 3 and noise(x, y, seed + 2) < 0.25:
+                ch = "c"
+            else:
+                ch = wet.get(x, y)
+            c.set(x, y, ch)
+    return c
+
+
+def distance_from(cover):
+    """Steps (four-way) from each pixel to the nearest covered one; 0 on covered pixels."""
+    far = 99
+    dist = [[0 if cover[y][x] else far for x in range(S)] for y in range(S)]
+    for _ in range(4):
+        for y in range(S):
+            for x in range(S):
+                if dist[y][x]:
+                    best = min(dist[j][i] for i, j in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))
+                               if 0 <= i < S and 0 <= j < S)
+                    dist[y][x] = min(dist[y][x], best + 1)
+    return dist
+
+
+def forest_join(code, variant):
+    """The edge of the dense wood: round crowns against the grass, which lies in their shade."""
+    seed = hash_code(FOREST_PAIR, code, variant)
+    cover = reach(code, 4, seed, 2.2)
+    canopy, ground = look("forest"), look("grass")
+    c = Canvas(S, S)
+    for y in range(S):
+        for x in range(S):
+            n = neighbours4(cover, x, y)
+            if cover[y][x]:
+                ch = ground.get(x, y)
+                if not n["N"] or not n["W"]:
+                    ch = "G"  # shade under the crowns
+                    if y > 0 and not cover[y - 1][x] and noise(x, y, seed) < 0.5:
+                        ch = "F"
+            else:
+                ch = canopy.get(x, y)
+                if n["S"] or n["E"]:
+                    ch = "F"  # the crowns' outline
+                elif n["N"] or n["W"]:
+                    ch = "l" if ch in "gl" else "g"
+            c.set(x, y, ch)
+    return c
+
+
+def cliff_join(code, variant):
+    """High ground over the quarry floor. Where the floor lies to the south the cell is a rock wall
+    (`face`); elsewhere the grassy top ends in a stone lip that drops to the floor."""
+    seed = hash_code(CLIFF_PAIR, code, variant)
+    sides, _ = parse_code(code)
+    if "S" in sides:
+        return face(seed, code)
+    cover = reach(code, 3, seed, 1.2)
+    top, floor = cliff_top(), look("gravel")
+    c = Canvas(S, S)
+    for y in range(S):
+        for x in range(S):
+            n = neighbours4(cover, x, y)
+            if cover[y][x]:
+                ch = floor.get(x, y)
+                if not n["W"] or not n["N"] or (x > 1 and not cover[y][x - 2]):
+                    ch = SHADE["gravel"].get(ch, ch)  # the high ground's shade to its east
+                if not all(n.values()):
+                    ch = "K"  # the drop
+            else:
+                ch = top.get(x, y)
+                if n["N"] or n["W"]:
+                    ch = "i"  # the lit lip
+                elif n["E"] or n["S"]:
+                    ch = "m"
+                elif neighbours4(cover, x, y - 1)["N"] or neighbours4(cover, x - 1, y)["W"]:
+                    ch = "e"
+            c.set(x, y, ch)
+    return c
+
+
+def hash_code(pair, code, variant):
+    h = 17
+    for ch in "%s/%s/%s/%d" % (pair[0], pair[1], code, variant):
+        h = (h * 131 + ord(ch)) % 1000003
+    return h
+
+
+def join_drawing(pair, name):
+    """The drawing of one join tile of a pair, from its name."""
+    lower, upper = pair
+    rest = name[len(lower) + len(upper) + 2:]
+    code, _, v = rest.partition("_")
+    variant = int(v) if v else 1
+    if pair == WATER_PAIR:
+        return water_join(code, variant)
+    if pair == FOREST_PAIR:
+        return forest_join(code, variant)
+    if pair == CLIFF_PAIR:
+        return cliff_join(code, variant)
+    return ground_join(pair, code, variant)
+
+
+JOINS = [(pair, name) for pair in PAIRS for name in join_tiles(pair)]
+ORDER = tileset()  # the Tiled tileset's order: PLAIN, then JOINS
 INDOOR = {"floor_wood", "rug"}
 
 
@@ -490,8 +880,20 @@ def build(w):
         "wall_wood": wall_wood(), "roof": roof(), "flowerbed": flowerbed(),
     }
     w.comment("Ground tiles, in the order of the Tiled tileset assets/maps/terrain.png (8 per row).")
-    for name in ORDER:
+    for name in PLAIN:
         w.sprite("tile/" + name, tiles[name])
+    w.comment("Joins: a lower terrain's cell with the upper terrain reaching in (tools/pixelart/terrain_rules.py).\n"
+              "Their winter looks are still to be drawn; the summer ones are made the same way from the winter tiles.")
+    for pair, name in JOINS:
+        w.sprite("tile/" + name, join_drawing(pair, name))
+    w.comment("More drawings of plain ground, so wide floors do not repeat.")
+    drawers = {"gravel": gravel, "soil": soil, "path": path, "sand": sand}
+    for name in plain_looks():
+        terrain, _, k = name.rpartition("_")
+        w.sprite("tile/" + name, drawers[terrain](100 + 7 * int(k) + len(terrain)))
+    w.comment("Two-cell rock walls: the upper half over the foot.")
+    for name in wall_tiles():
+        w.sprite("tile/" + name, tall_wall_half(name))
     w.comment("Water ripples: four frames; tile/water is frame 0.")
     for f in range(4):
         w.sprite("tile/water#%d" % f, water(f)) if f else w.variant("tile/water#0", "tile/water")
@@ -506,7 +908,7 @@ def build(w):
         "shore_n": shore_winter("n"), "shore_s": shore_winter("s"), "shore_e": shore_winter("e"),
         "shore_w": shore_winter("w"),
     }
-    for name in ORDER:
+    for name in PLAIN:
         if name in INDOOR:
             continue
         if name in custom:

@@ -15,7 +15,8 @@ KINDS = {
     "oak": {"bark": ("d", "b", "n"), "leaves": "FGgly", "shape": "round"},
     "pine": {"bark": ("d", "b", "n"), "leaves": "FGgl", "shape": "cone"},
     "birch": {"bark": ("e", "i", "w"), "leaves": "Ggly", "shape": "oval"},
-    "maple": {"bark": ("d", "b", "n"), "leaves": "RroO", "shape": "round"},
+    # Summer maples are a deep green (the seasons are summer, monsoon and winter: no autumn reds).
+    "maple": {"bark": ("d", "b", "n"), "leaves": "FGgl", "shape": "round"},
     "willow": {"bark": ("d", "b", "n"), "leaves": "FGgl", "shape": "weeping"},
 }
 # Per stage: trunk height, trunk width, crown radius.
@@ -293,8 +294,7 @@ def fruit_tree(kind, look):
 
 # Snow covers the lit leaves; the shaded undersides stay dark green.
 WINTER = {"G": "z", "g": "x", "l": "w", "y": "w"}
-WINTER_LEAVES = {"maple": {"R": "F", "q": "F", "r": "z", "o": "x", "O": "w"},
-                 "birch": {"G": "F", "g": "z", "l": "x", "y": "w"}}
+WINTER_LEAVES = {"birch": {"G": "F", "g": "z", "l": "x", "y": "w"}}
 
 
 def build(w):
