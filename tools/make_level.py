@@ -718,7 +718,8 @@ def wang_sets():
     for name, terrains, pairs in WANG_SETS:
         colour = {t: i + 1 for i, t in enumerate(terrains)}
         tiles = [(TERRAIN_ID[tile], [colour[terrain_rules.base_of(tile)]] * 8)
-                 for tile in terrain_rules.PLAIN if terrain_rules.base_of(tile) in colour and tile != "cliff"]
+                 for tile in terrain_rules.PLAIN + terrain_rules.plain_looks()
+                 if terrain_rules.base_of(tile) in colour and tile != "cliff"]
         for lower, upper in pairs:
             for tile in terrain_rules.join_tiles((lower, upper)):
                 code = tile[len(lower) + len(upper) + 2:].partition("_")[0]

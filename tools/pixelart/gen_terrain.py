@@ -436,10 +436,16 @@ def cliff_top():
     return c
 
 
-def forest():
+def forest(seed=0):
+    """Dense crowns. Other drawings (seed > 0) add a few smaller crowns well inside the tile, so their
+    edges still meet every other drawing's."""
     c = Canvas(S, S, "F")
     blobs = [(0, 0, 6), (8, 3, 6), (3, 9, 6), (12, 11, 6), (16, 0, 6), (0, 16, 6), (16, 16, 6), (8, 16, 5),
              (-2, 8, 5), (14, 7, 5)]
+    r = rng(seed)
+    for _ in range(2 if seed else 0):
+        rad = r.choice((3, 4))
+        blobs.append((r.randrange(rad + 1, S - rad - 1), r.randrange(rad + 1, S - rad - 1), rad))
     for cx, cy, rad in blobs:
         for y in range(-rad, rad + 1):
             for x in range(-rad, rad + 1):
@@ -821,24 +827,30 @@ def cliff_join(code, variant):
         return face(seed, code)
     cover = reach(code, 3, seed, 1.2)
     top, floor = cliff_top(), look("gravel")
+    inward = distance_from(cover)  # on the top: steps to its edge
+    outward = distance_from([[not v for v in row] for row in cover])  # on the floor: steps to the top
     c = Canvas(S, S)
     for y in range(S):
         for x in range(S):
             n = neighbours4(cover, x, y)
             if cover[y][x]:
                 ch = floor.get(x, y)
-                if not n["W"] or not n["N"] or (x > 1 and not cover[y][x - 2]):
-                    ch = SHADE["gravel"].get(ch, ch)  # the high ground's shade to its east
-                if not all(n.values()):
-                    ch = "K"  # the drop
+                d = outward[y][x]
+                if d <= 2 or (d == 3 and (x + y) % 2 == 0):
+                    ch = SHADE["gravel"].get(ch, ch)  # the drop's shade
+                if d == 1:
+                    ch = "K"
             else:
+                d = inward[y][x]
                 ch = top.get(x, y)
-                if n["N"] or n["W"]:
-                    ch = "i"  # the lit lip
-                elif n["E"] or n["S"]:
-                    ch = "m"
-                elif neighbours4(cover, x, y - 1)["N"] or neighbours4(cover, x - 1, y)["W"]:
-                    ch = "e"
+                lit = n["N"] or n["W"]
+                rim = 4 + (noise(x // 2, y // 2, seed + 2) < 0.5)  # how far the bare stone reaches in
+                if d == 1:
+                    ch = "i" if lit else "m"  # the stone lip, lit where it faces the light
+                elif d < rim:
+                    ch = "e" if noise(x, y, seed) < 0.7 else ("i" if lit else "m")
+                elif d == rim:
+                    ch = "G" if noise(x, y, seed + 1) < 0.6 else "m"  # grass roots over the stone
             c.set(x, y, ch)
     return c
 
@@ -887,7 +899,7 @@ def build(w):
     for pair, name in JOINS:
         w.sprite("tile/" + name, join_drawing(pair, name))
     w.comment("More drawings of plain ground, so wide floors do not repeat.")
-    drawers = {"gravel": gravel, "soil": soil, "path": path, "sand": sand}
+    drawers = {"gravel": gravel, "soil": soil, "path": path, "sand": sand, "forest": forest}
     for name in plain_looks():
         terrain, _, k = name.rpartition("_")
         w.sprite("tile/" + name, drawers[terrain](100 + 7 * int(k) + len(terrain)))

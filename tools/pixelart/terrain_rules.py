@@ -39,7 +39,7 @@ PLAIN = ["grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil
          "cliff", "cliff_top", "forest", "bush", "fence", "wall_wood", "roof", "flowerbed"]
 
 # Plain ground drawn more than once, so wide floors and fields do not repeat: `gravel`, `gravel_2`...
-PLAIN_LOOKS = {"gravel": 3, "soil": 2, "path": 2, "sand": 2}
+PLAIN_LOOKS = {"gravel": 3, "soil": 2, "path": 2, "sand": 2, "forest": 3}
 
 # A rock wall under high ground that goes on behind it is two cells tall: the upper half
 # (`cliff_wall`) in the cell above the foot (`cliff_foot`). Their names end in the sides where the
@@ -138,9 +138,7 @@ def ground_tile(here, around, chance=0.0):
         if t in GROUND_ORDER and GROUND_ORDER.index(t) < rank and (mine, t) in GROUND_PAIRS:
             counts[t] = counts.get(t, 0) + 1
     if not counts:
-        looks = PLAIN_LOOKS.get(here, 1)
-        k = int(chance * looks)
-        return here if k == 0 else "%s_%d" % (here, k + 1)
+        return plain_look(here, chance)
     upper = min(counts, key=lambda t: (-counts[t], GROUND_ORDER.index(t)))
     code = blob_code(lambda d: GROUND_OF.get(around.get(d), around.get(d)) == upper)
     return joined_name(mine, upper, code, pick_variant(code, chance))
@@ -150,7 +148,15 @@ def layer_tile(pair, same, chance=0.0):
     """The tile of a cell of a whole-layer terrain (water, forest, cliff), `same(direction)` telling
     whether that neighbour is of the same terrain."""
     code = blob_code(lambda d: not same(d))
+    if not code:
+        return plain_look(interior(pair[0]), chance)
     return joined_name(pair[0], pair[1], code, pick_variant(code, chance))
+
+
+def plain_look(tile, chance):
+    """One of the drawings of a plain tile ("gravel", "gravel_2"...), from a fixed per-cell number."""
+    k = int(chance * PLAIN_LOOKS.get(tile, 1))
+    return tile if k == 0 else "%s_%d" % (tile, k + 1)
 
 
 def base_of(tile):
