@@ -3,6 +3,7 @@
 #include "items/InventoryFullReminder.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/InventoryItemDescriptionText.hpp"
+#include "items/ItemPickups.hpp"
 #include "items/LMSItems.hpp"
 #include "items/LargeInventoryMenu.hpp"
 #include "items/SeedsScript.hpp"
@@ -17,6 +18,7 @@ void ItemComponents::Register(ComponentRegistry& registry) {
     registry.Add<InventoryItemDescription>();
     registry.Add<InventoryItemDescriptionText>();
     registry.Add<InventoryFullReminder>();
+    registry.Add<ItemPickups>();
     registry.Add<UIMasterScript>();
     registry.Add<SidebarInventory>();
     registry.Add<LargeInventoryMenu>();
