@@ -1,5 +1,6 @@
 #include "content/ItemTemplateLoader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -18,6 +19,9 @@ namespace furrow {
 using nlohmann::json;
 
 namespace {
+
+// The catalogue's key for what every item carries to lie in the world.
+constexpr const char* kPickupKey = "pickup";
 
 // The registry lists an item may be filed under; planted crops are not items.
 using ListOf = LMSItems::TemplateList LMSItems::*;
@@ -72,6 +76,7 @@ void ItemTemplateLoader::Load(const JsonDocument& document, LMSItems* items,
     const json& catalogue = document.root();
     if (!catalogue.is_object() || !catalogue.contains("items") || !catalogue["items"].is_array())
         return errors.push_back(document.Where(catalogue) + ": expected {\"items\": [...]}");
+    pickupPart_ = PickupPart(document, errors);
     std::set<std::string> names;
     for (size_t i = 0; i < catalogue["items"].size(); ++i) {
         const json& item = catalogue["items"][i];
@@ -95,6 +100,43 @@ void ItemTemplateLoader::Load(const JsonDocument& document, LMSItems* items,
         // The template's own fields are read by the scene loader, which names the item's line.
         GameObject* object = loader_.AddObject(added, nullptr, true, document.Where(item));
         if (object && items) (items->**list).push_back(Ref<GameObject>(object));
+    }
+}
+
+json ItemTemplateLoader::PickupPart(const JsonDocument& catalogue, std::vector<std::string>& errors) const {
+    json part = json::array();
+    const json& root = catalogue.root();
+    auto it = root.find(kPickupKey);
+    if (it == root.end()) return part;
+    if (!it->is_object()) {
+        errors.push_back(catalogue.Where(*it) + ": \"pickup\" needs an object keyed by component class");
+        return part;
+    }
+    for (auto c = it->begin(); c != it->end(); ++c) {
+        const std::string where = catalogue.Where(*c) + ": pickup: \"" + c.key() + "\"";
+        if (!registry_.Has(c.key())) {
+            errors.push_back(where + " is no component class of the game");
+        } else if (!c->is_object()) {
+            errors.push_back(where + " needs an object of the component's fields");
+        } else {
+            json component = *c;
+            component["type"] = c.key();
+            part.push_back(std::move(component));
+        }
+    }
+    return part;
+}
+
+void ItemTemplateLoader::AddPickupPart(json& components) const {
+    for (const json& shared : pickupPart_) {
+        auto own = std::find_if(components.begin(), components.end(),
+                                [&](const json& c) { return c["type"] == shared["type"]; });
+        if (own == components.end()) {
+            components.push_back(shared);
+            continue;
+        }
+        for (auto field = shared.begin(); field != shared.end(); ++field)
+            if (!own->contains(field.key())) (*own)[field.key()] = *field;
     }
 }
 
@@ -129,6 +171,7 @@ json ItemTemplateLoader::TemplateFor(const JsonDocument& catalogue, const json& 
     components.insert(components.begin(), record);
     if (hasPicture)
         components.insert(components.begin() + 1, json{{"type", "SpriteRenderer"}, {"sprite", sprite}});
+    AddPickupPart(components);
     return {{"name", StringOr(item, "itemName")}, {"components", components}};
 }
 

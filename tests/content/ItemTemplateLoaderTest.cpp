@@ -4,8 +4,10 @@
 
 #include "content/GameContent.hpp"
 #include "items/InventoryItemDescription.hpp"
+#include "items/ItemPickups.hpp"
 #include "items/LMSItems.hpp"
 #include "items/WCcharge.hpp"
+#include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/JsonDocument.hpp"
 #include "platform/Label.hpp"
@@ -13,6 +15,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "presentation/BezierCurveMovement.hpp"
 
 namespace furrow {
 namespace {
@@ -166,6 +169,60 @@ TEST_F(ItemTemplateLoaderTest, AWrongShapeOrAMissingFileIsReported) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "items.json:1: expected {\"items\": [...]}");
     EXPECT_NE(errors[1].find("cannot read the item catalogue"), std::string::npos);
+}
+
+TEST_F(ItemTemplateLoaderTest, EveryItemGetsThePickupPartAndAnEntryChangesOnlyTheFieldsItGives) {
+    Load(R"({"pickup": {"CircleCollider2D": {"isTrigger": true, "radius": 0.3},
+                        "ItemPickups": {"pickUpRadius": 2, "maxSpeed": 8}, "BezierCurveMovement": {}},
+             "items": [{"itemName": "WoddenHoe", "category": "tools", "itemSprite": "item/WoddenHoe"},
+                       {"itemName": "Log", "category": "miscellaneous", "ItemPickups": {"pickUpRadius": 4}}]})");
+    EXPECT_EQ(AllErrors(), "");
+    for (const char* name : {"WoddenHoe", "Log"}) {
+        SCOPED_TRACE(name);
+        const GameObject* item = registry.InventoryGetItem(name);
+        ASSERT_NE(item, nullptr);
+        const auto* trigger = item->GetComponent<CircleCollider2D>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger);
+        EXPECT_FLOAT_EQ(trigger->radius, 0.3f);
+        EXPECT_NE(item->GetComponent<BezierCurveMovement>(), nullptr);
+        ASSERT_EQ(item->GetComponents<ItemPickups>().size(), 1u);
+        EXPECT_EQ(item->GetComponent<ItemPickups>()->maxSpeed, 8);
+    }
+    EXPECT_EQ(registry.InventoryGetItem("WoddenHoe")->GetComponent<ItemPickups>()->pickUpRadius, 2);
+    EXPECT_EQ(registry.InventoryGetItem("Log")->GetComponent<ItemPickups>()->pickUpRadius, 4);
+    EXPECT_NE(registry.InventoryGetItem("WoddenHoe")->GetComponent<SpriteRenderer>(), nullptr)
+        << "the picture stays";
+}
+
+// Keys come in the order of their names.
+TEST_F(ItemTemplateLoaderTest, ABrokenPickupPartIsReportedWithItsLineAndTheItemsStillLoad) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {R"("pickup": 3,)", {"items.json:1: \"pickup\" needs an object keyed by component class"}},
+        {R"("pickup": {"Magnet": {"pull": 1},
+            "ItemPickups": 2},)",
+         {"items.json:2: pickup: \"ItemPickups\" needs an object of the component's fields",
+          "items.json:1: pickup: \"Magnet\" is no component class of the game"}},
+        // Told at the item that got it, as a bad field of an entry's own is.
+        {R"("pickup": {"ItemPickups": {"pickUpRadius": "far"}},)",
+         {"items.json:3: #Corn ItemPickups: field \"pickUpRadius\": expected a number within the range of a "
+          "float"}},
+    };
+    for (const auto& [part, messages] : cases) {
+        SCOPED_TRACE(part);
+        Scene fresh(engine, "Items");
+        SceneLoader freshLoader(fresh, assets, GameContent::Components());
+        ItemTemplateLoader catalogue(freshLoader, assets, GameContent::Components());
+        LMSItems filed;
+        std::vector<std::string> found;
+        LoadInto(
+            catalogue, freshLoader, filed,
+            std::string("{") + part + "\n\"items\": [\n{\"itemName\": \"Corn\", \"category\": \"crops\"}]}",
+            found);
+        found.insert(found.end(), freshLoader.errors().begin(), freshLoader.errors().end());
+        EXPECT_EQ(found, messages);
+        EXPECT_NE(filed.InventoryGetItem("Corn"), nullptr);
+    }
 }
 
 TEST_F(ItemTemplateLoaderTest, WorksWithoutARegistry) {
