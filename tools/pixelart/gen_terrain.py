@@ -1,7 +1,7 @@
 """Terrain tiles: 16x16, opaque, seamless where they repeat; winter looks as palette swaps."""
 import math
 
-from draw import Canvas, art, rng, scatter
+from draw import Canvas, art, bevel, m_rect, rng, scatter
 from terrain_rules import CLIFF_PAIR, FOREST_PAIR, PAIRS, WATER_PAIR, \
     PLAIN, WALL_ENDS, join_tiles, parse_code, plain_looks, tileset, wall_tiles
 
@@ -425,14 +425,21 @@ def cliff(snow=False):
     return c
 
 
-def cliff_top():
-    """The grassy top of the quarry's high ground: shorter, darker grass than the farm's."""
-    c = grass(42, base="g", dark="G", light="g", tufts=6, specks=18)
-    r = rng(43)
+def cliff_top(seed=0):
+    """The grassy top of the quarry's high ground: rough grass with stones breaking through (more
+    drawings, seed > 0, place them elsewhere)."""
+    c = grass(42 + seed, base="g", dark="G", light="g", tufts=6, specks=18)
+    r = rng(43 + seed)
     scatter(c, r, 10, ["F", "G"])
+    for _ in range(1 if seed == 0 else 2):
+        x, y = r.randrange(2, S - 5), r.randrange(2, S - 5)
+        w, h = r.choice(((3, 2), (4, 3), (2, 2)))
+        stone = bevel(Canvas(S, S), m_rect(x, y, w, h), "m", "e", "i")
+        stone.outline({"i": "K", "e": "K", "m": "K"})
+        c.blit(stone, 0, 0)
+        c.hline(x, x + w, y + h + 1, "G")  # its shadow on the grass
     c.wset(4, 11, "e")
-    c.wset(5, 11, "m")
-    c.wset(12, 4, "e")
+    c.wset(12, 4, "m")
     return c
 
 
@@ -899,7 +906,8 @@ def build(w):
     for pair, name in JOINS:
         w.sprite("tile/" + name, join_drawing(pair, name))
     w.comment("More drawings of plain ground, so wide floors do not repeat.")
-    drawers = {"gravel": gravel, "soil": soil, "path": path, "sand": sand, "forest": forest}
+    drawers = {"gravel": gravel, "soil": soil, "path": path, "sand": sand, "forest": forest,
+               "cliff_top": cliff_top}
     for name in plain_looks():
         terrain, _, k = name.rpartition("_")
         w.sprite("tile/" + name, drawers[terrain](100 + 7 * int(k) + len(terrain)))

@@ -39,7 +39,7 @@ PLAIN = ["grass", "grass_flowers", "grass_dark", "path", "paving", "sand", "soil
          "cliff", "cliff_top", "forest", "bush", "fence", "wall_wood", "roof", "flowerbed"]
 
 # Plain ground drawn more than once, so wide floors and fields do not repeat: `gravel`, `gravel_2`...
-PLAIN_LOOKS = {"gravel": 3, "soil": 2, "path": 2, "sand": 2, "forest": 3}
+PLAIN_LOOKS = {"gravel": 3, "soil": 2, "path": 2, "sand": 2, "forest": 3, "cliff_top": 3}
 
 # A rock wall under high ground that goes on behind it is two cells tall: the upper half
 # (`cliff_wall`) in the cell above the foot (`cliff_foot`). Their names end in the sides where the
@@ -168,7 +168,7 @@ def base_of(tile):
         return "cliff"
     head, _, tail = tile.rpartition("_")
     if tail.isdigit() and head in PLAIN_LOOKS:
-        return head
+        return base_of(head)
     return GROUND_OF.get(tile, tile)
 
 
