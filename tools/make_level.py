@@ -544,6 +544,7 @@ def build_market(level):
         market.put(c, r, "flowerbed")
     market.rect(9, 8, 16, 8, "flowerbed")
     for c in (9, 16):
+        market.put(c, 8, "grass")  # a tuft of lawn round each shrub
         market.put(c, 8, "bush")
     for c0 in (4, 19):  # two little lawns with a shrub each
         market.rect(c0, 10, c0 + 2, 12, "grass")
