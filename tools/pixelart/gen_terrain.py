@@ -651,7 +651,7 @@ def smooth_max(a, b, k=3.0):
     return max(a, b) + h * h * k / 4.0
 
 
-def reach(code, depth, seed, amp):
+def reach(code, depth, seed, amp, round_off=3.0):
     """Which pixels of a lower cell the upper terrain covers for a blob code: a band of about
     `depth` pixels along each upper side, rounded where two sides meet, and a quarter disc in each
     upper corner."""
@@ -676,7 +676,7 @@ def reach(code, depth, seed, amp):
                 cy = 0 if c[0] == "n" else S
                 terms.append(depth + 0.5 - math.hypot(px - cx, py - cy))
             for t in terms:
-                best = t if best is None else smooth_max(best, t)
+                best = t if best is None else smooth_max(best, t, round_off)
             grid[y][x] = best is not None and best > 0
     return grid
 
@@ -698,7 +698,7 @@ SHADE = {
 JOIN_STYLE = {
     ("path", "grass"): dict(depth=3, amp=1.3, lit="l", dark="G", shade=True, tufts=0.35),
     ("soil", "grass"): dict(depth=3, amp=1.0, lit="l", dark="G", shade=True, tufts=0.3),
-    ("sand", "grass"): dict(depth=3, amp=1.3, lit="l", dark="G", shade=True, tufts=0.35),
+    ("sand", "grass"): dict(depth=3, amp=1.8, lit="l", dark="G", shade=True, tufts=0.35),
     ("paving", "grass"): dict(depth=3, amp=0.8, lit="l", dark="G", shade=True, tufts=0.25),
     ("path", "sand"): dict(depth=3, amp=1.5, lit=None, dark="t", shade=False, tufts=0.0),
     ("sand", "gravel"): dict(depth=3, amp=1.4, lit="e", dark="K", shade=False, tufts=0.0),
@@ -729,7 +729,7 @@ def ground_join(pair, code, variant):
     lower, upper = pair
     style = JOIN_STYLE[pair]
     seed = hash_code(pair, code, variant)
-    cover = reach(code, style["depth"], seed, style["amp"])
+    cover = reach(code, style["depth"], seed, style["amp"], round_off=5.0)
     # A few blades or pebbles of the upper terrain stray one pixel over the line.
     if style["tufts"]:
         for y in range(1, S - 1):
@@ -764,7 +764,7 @@ def water_join(code, variant):
     """Open water with its sand bank along the sides that touch land: wet sand, then a line of foam
     and a broken ripple."""
     seed = hash_code(WATER_PAIR, code, variant)
-    cover = reach(code, 4, seed, 1.4)
+    cover = reach(code, 4, seed, 2.0, round_off=7.0)
     dist = distance_from(cover)
     bank, wet = look("sand"), water(0)
     c = Canvas(S, S)
