@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/CropTemplateLoader.hpp"
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
 #include "content/LevelMapBuilder.hpp"
@@ -19,10 +20,11 @@ namespace furrow {
 
 namespace {
 
-constexpr std::array<MainLevelScene::Step, 4> kSteps{
+constexpr std::array<MainLevelScene::Step, 5> kSteps{
     &MainLevelScene::LoadLayout,
     &MainLevelScene::LoadLevelMap,
     &MainLevelScene::LoadItemTemplates,
+    &MainLevelScene::LoadCropTemplates,
     &MainLevelScene::UseCoinPicture,
 };
 
@@ -93,6 +95,13 @@ void MainLevelScene::LoadItemTemplates(Build& build) {
         build.errors.push_back("no object tagged \"LevelManager\" with LMSItems; items are not registered");
     ItemTemplateLoader items(build.loader, build.scene.engine().assets(), GameContent::Components());
     items.LoadFile(build.assetRoot + "/data/items.json", registry, build.errors);
+}
+
+void MainLevelScene::LoadCropTemplates(Build& build) {
+    GameObject* manager = build.scene.FindWithTag("LevelManager");
+    LMSItems* registry = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    CropTemplateLoader crops(build.loader);
+    crops.LoadFile(build.assetRoot + "/data/crops.json", registry, build.errors);
 }
 
 void MainLevelScene::GiveStarterKit(Build& build) {

@@ -44,6 +44,9 @@ public:
     static void LoadLevelMap(Build& build);
     // One template per item of assets/data/items.json, listed in the level manager's item registry.
     static void LoadItemTemplates(Build& build);
+    // One crop template per crop of assets/data/crops.json, listed as the registry's planted crops;
+    // after the items, whose templates their harvests name.
+    static void LoadCropTemplates(Build& build);
     // The gold counter shows the coin picture when the art has one.
     static void UseCoinPicture(Build& build);
     // A new game's bag (assets/data/starterkit.json), with the seeds of the level's season, when the

@@ -3,10 +3,12 @@
 #include "objects/CellBlocker.hpp"
 #include "objects/CraftingObjectScript.hpp"
 #include "objects/CropScript.hpp"
+#include "objects/CropsDataAsset.hpp"
 #include "objects/DepthSorter.hpp"
 #include "objects/FishTrapScript.hpp"
 #include "objects/FruitTreesScript.hpp"
 #include "objects/TilledGroundScript.hpp"
+#include "objects/WateringEffect.hpp"
 
 namespace furrow {
 
@@ -15,6 +17,8 @@ void ObjectComponents::Register(ComponentRegistry& registry) {
     registry.Add<DepthSorter>();
     registry.Add<TilledGroundScript>();
     registry.Add<CropScript>();
+    registry.Add<CropsDataAsset>();
+    registry.Add<WateringEffect>();
     registry.Add<FruitTreesScript>();
     registry.Add<FishTrapScript>();
     registry.Add<CraftingObjectScript>();

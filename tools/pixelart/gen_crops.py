@@ -300,20 +300,34 @@ def pumpkin(stage, state=None):
 
 
 def cabbage(stage, state=None):
+    """A rosette of broad leaves that closes into a round head; picked, the head is cut off and the
+    outer leaves splay round a pale stump with new leaves curling up in the middle."""
     c = canvas()
     if stage < 2:
         sprout(c, stage, ("G", "g", "y"))
         return c
-    n = (0, 0, 4, 6, 7)[stage]
+    n = (0, 0, 5, 7, 7)[stage]
+    reach = (0, 0, 4, 5.5, 6.5)[stage]
     for k in range(n):
-        ang = 180 * (k + 0.5) / n
-        leaf(c, 8, BASE, ang, (0, 0, 4, 5, 6)[stage], 2.4, ("G", "g", "l"))
+        ang = 10 + 160 * k / (n - 1)
+        lift = math.sin(math.radians(ang))  # leaves at the sides lie flatter than those behind
+        leaf(c, 8, BASE, ang, reach * (0.75 + 0.25 * lift), 2.6, ("G", "g", "l"))
+    if state == "picked":
+        bevel(c, m_ellipse(8, BASE - 1, 2.2, 1.3), "u", "y", "A")
+        c.set(8, BASE - 1, "l")
+        leaf(c, 7, BASE - 2, 110, 3, 1.2, ("G", "g", "l"))
+        leaf(c, 9, BASE - 2, 70, 3, 1.2, ("G", "g", "l"))
+        return c
     if stage >= 3:
-        size = 2.5 if stage == 3 else 4.2
-        c.shade(8, BASE - size + 0.5, size + 0.6, size, "Ggly", dither=False)
+        size = 2.6 if stage == 3 else 4.0
+        head = m_ellipse(8, BASE - size, size + 0.6, size)
+        bevel(c, head, "g", "l", "y")
         if stage == 4:
-            c.line(8, BASE - 7, 6, BASE - 2, "g")
-            c.line(9, BASE - 7, 11, BASE - 2, "G")
+            # The head's overlapping leaves.
+            c.line(8, BASE - 7, 5, BASE - 3, "g")
+            c.line(9, BASE - 7, 12, BASE - 3, "g")
+            c.line(8, BASE - 5, 8, BASE - 1, "l")
+            c.set(6, BASE - 6, "A")
     return c
 
 
@@ -370,7 +384,7 @@ def cauliflower(stage, state=None):
 
 
 # Crops that can bear again have their own picked look; the others show the plant without its crop.
-REGROWING = {"Tomato", "Corn", "Strawberry", "Chilli", "Cucumber", "Pumpkin"}
+REGROWING = {"Tomato", "Corn", "Strawberry", "Chilli", "Cucumber", "Pumpkin", "Cabbage"}
 
 CROPS = [("Tomato", tomato), ("Corn", corn), ("Potato", potato), ("Strawberry", strawberry), ("Rice", rice),
          ("Chilli", chilli), ("Cucumber", cucumber), ("Pumpkin", pumpkin), ("Cabbage", cabbage),
@@ -380,9 +394,13 @@ CROPS = [("Tomato", tomato), ("Corn", corn), ("Potato", potato), ("Strawberry", 
 # ---- tilled ground -------------------------------------------------------------------------------
 
 def tilled(watered=False, fertilised=False):
-    """Hoed soil: broken ridges lit on top, dark furrows, clods; watering darkens it by one step."""
-    light, top, mid, low = ("b", "n", "b", "d") if watered else ("t", "n", "b", "d")
-    deep = "k" if watered else "d"
+    """Hoed soil: broken ridges lit on top, dark furrows, clods. Wet soil is a whole step darker, its
+    furrows nearly black, with glints of standing water on the ridges; fertiliser is pale granules
+    scattered over the ridges (darkened and glistening too when wet)."""
+    if watered:
+        light, top, mid, low, deep = "n", "b", "d", "d", "k"
+    else:
+        light, top, mid, low, deep = "t", "n", "b", "d", "d"
     r = rng(5)
     c = Canvas(16, 16, mid)
     for y in range(16):
@@ -397,6 +415,8 @@ def tilled(watered=False, fertilised=False):
                 ch = mid if v < 0.8 else low
             else:
                 ch = low if v < 0.85 else deep
+            if watered and row == 3:
+                ch = deep if v < 0.6 else low  # water soaks into the furrows first
             c.set(x, y, ch)
     for _ in range(3):
         x, y = r.randrange(16), r.randrange(4) * 4 + 1
@@ -404,11 +424,51 @@ def tilled(watered=False, fertilised=False):
         c.set(x + 1, y, top)
         c.set(x, y + 1, low)
     if fertilised:
-        for x, y in ((2, 1), (6, 5), (11, 1), (14, 6), (4, 9), (9, 13), (13, 9), (7, 0), (1, 13), (10, 8)):
-            c.set(x, y, "s" if not watered else "t")
-            c.set(x + 1, y, "w" if not watered else "s")
+        granule, shade = ("e", "K") if watered else ("i", "m")
+        for x, y in ((2, 1), (6, 5), (11, 1), (14, 5), (4, 9), (9, 13), (13, 9), (7, 0), (1, 13), (10, 8),
+                     (5, 12), (12, 13)):
+            c.set(x, y, granule)
+            c.set(x + 1, y, granule if (x + y) % 3 else shade)
+            c.set(x, y + 1, shade)
+    if watered:
+        # Glints of the sky on wet ridges, and a small puddle shine in a furrow.
+        for x, y in ((3, 0), (10, 4), (13, 0), (6, 8), (1, 4), (12, 12), (8, 12)):
+            c.set(x, y, "C")
+            c.set(x + 1, y, "c")
+        for x in (4, 5, 6):
+            c.set(x, 11, "B")
+        c.set(5, 11, "c")
+        for x in (10, 11):
+            c.set(x, 7, "B")
     for x, y in ((0, 0), (15, 0), (0, 15), (15, 15)):
         c.set(x, y, ".")
+    return c
+
+
+def watering(frame):
+    """The watering can's splash on a cell: a stream of drops falls, hits the soil in a crown of
+    spray, spreads as a ring and leaves a dark wet patch that fades into the ground."""
+    c = Canvas(16, 16)
+    if frame == 0:
+        for x, y in ((7, 2), (8, 5), (7, 8), (9, 9), (8, 11)):
+            c.set(x, y, "C")
+            c.set(x, y + 1, "c")
+        return c
+    patch = m_ellipse(8, 12, 2 + frame * 1.4, 0.9 + frame * 0.6)
+    paint(c, patch, "B" if frame < 3 else "N")
+    ring = m_ellipse(8, 12, 2.6 + frame * 1.5, 1.2 + frame * 0.65)
+    for (x, y) in ring:
+        if (x, y) not in patch:
+            c.set(x, y, "c" if frame < 3 else "B")
+    if frame < 3:
+        spray = [[(8, 7), (6, 8), (10, 8), (5, 10), (11, 10), (8, 9)],
+                 [(4, 7), (12, 7), (6, 5), (10, 5), (8, 4), (3, 10), (13, 10)]][frame - 1]
+        for (x, y) in spray:
+            c.set(x, y, "C")
+            c.set(x, y + 1, "c")
+    else:
+        for x, y in ((5, 12), (10, 11)):
+            c.set(x, y, "c")
     return c
 
 
@@ -418,6 +478,9 @@ def build(w):
     w.sprite("ground/tilled_watered", tilled(watered=True))
     w.sprite("ground/tilled_fertilised", tilled(fertilised=True))
     w.sprite("ground/tilled_watered_fertilised", tilled(watered=True, fertilised=True))
+    w.comment("The watering splash, four frames: drops, spray, ring, wet patch.")
+    for f in range(4):
+        w.sprite("ground/watering/%d" % f, watering(f))
     for name, fn in CROPS:
         w.comment(name)
         for stage in range(4):

@@ -1,0 +1,25 @@
+#include "objects/WateringEffect.hpp"
+
+#include "objects/TilledGroundScript.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Physics2D.hpp"
+
+namespace furrow {
+
+void WateringEffect::Operations(OperationList& ops) {
+    ops("WaterGround", this, &WateringEffect::WaterGround);
+}
+
+void WateringEffect::WaterGround() {
+    GameObject* cell = CheckAndGetInteractableObject(gameObject().Position(), TilledGroundScript::kTag);
+    auto* ground = cell ? cell->GetComponent<TilledGroundScript>() : nullptr;
+    if (ground && !ground->isWatered) ground->isWatered = true;
+}
+
+GameObject* WateringEffect::CheckAndGetInteractableObject(Vector3 position, const std::string& tag) const {
+    for (Collider2D* c : Physics2D::OverlapPointAll(GetScene(), position.XY()))
+        if (c->gameObject().tag == tag) return &c->gameObject();
+    return nullptr;
+}
+
+}  // namespace furrow
