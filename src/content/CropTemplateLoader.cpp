@@ -32,23 +32,26 @@ std::set<std::string, std::less<>> CropFieldNames() {
 }
 
 // The value under `key`, or `fallback` when there is none.
-json ValueOr(const json& object, const char* key, json fallback) {
+json ValueOr(const json& object, const char* key, const json& fallback) {
     auto it = object.find(key);
     return it != object.end() ? *it : fallback;
 }
 
 }  // namespace
 
-CropTemplateLoader::CropTemplateLoader(SceneLoader& loader) : loader_(loader), cropFields_(CropFieldNames()) {}
+CropTemplateLoader::CropTemplateLoader(SceneLoader& loader)
+    : loader_(loader), cropFields_(CropFieldNames()) {}
 
-void CropTemplateLoader::LoadFile(const std::string& path, LMSItems* items, std::vector<std::string>& errors) {
+void CropTemplateLoader::LoadFile(const std::string& path, LMSItems* items,
+                                  std::vector<std::string>& errors) {
     JsonDocument crops;
     std::string error;
     if (!TextFile::ReadJson(path, crops, error, "the crop list")) return errors.push_back(error);
     Load(crops, items, errors);
 }
 
-void CropTemplateLoader::Load(const JsonDocument& document, LMSItems* items, std::vector<std::string>& errors) {
+void CropTemplateLoader::Load(const JsonDocument& document, LMSItems* items,
+                              std::vector<std::string>& errors) {
     const json& root = document.root();
     if (!root.is_object() || !root.contains("crops") || !root["crops"].is_array())
         return errors.push_back(document.Where(root) + ": expected {\"crops\": [...]}");
@@ -66,7 +69,8 @@ void CropTemplateLoader::Load(const JsonDocument& document, LMSItems* items, std
             errors.push_back(where + ": \"" + name + "\" is listed twice; the first one counts");
             continue;
         }
-        const json added = TemplateFor(document, crop, "crop " + std::to_string(i) + " (" + name + ")", errors);
+        const json added =
+            TemplateFor(document, crop, "crop " + std::to_string(i) + " (" + name + ")", errors);
         GameObject* object = loader_.AddObject(added, nullptr, true, document.Where(crop));
         if (object && items) items->plantedCrops.push_back(Ref<GameObject>(object));
     }
@@ -86,10 +90,11 @@ json CropTemplateLoader::TemplateFor(const JsonDocument& crops, const json& crop
             errors.push_back(crops.Where(*it) + ": " + entry + ": \"" + key + "\" is no field of a crop");
         }
     }
-    const json renderer = {
-        {"type", "SpriteRenderer"}, {"sprite", ValueOr(crop, "day0Sprite", nullptr)}, {"sortingLayer", kSortingLayer}};
-    const json components = json::array(
-        {renderer, json{{"type", "BoxCollider2D"}}, json{{"type", "DepthSorter"}}, script, DataAssetFor(crop)});
+    const json renderer = {{"type", "SpriteRenderer"},
+                           {"sprite", ValueOr(crop, "day0Sprite", nullptr)},
+                           {"sortingLayer", kSortingLayer}};
+    const json components = json::array({renderer, json{{"type", "BoxCollider2D"}},
+                                         json{{"type", "DepthSorter"}}, script, DataAssetFor(crop)});
     return {{"name", crop["cropName"].get<std::string>() + kTemplateSuffix},
             {"tag", CropScript::kTag},
             {"components", components}};
@@ -108,8 +113,8 @@ json CropTemplateLoader::HarvestList(const JsonDocument& crops, const json& list
             continue;
         }
         // An item the catalogue lacks is reported by the scene loader as a reference it cannot find.
-        harvest.push_back(
-            {{"item", "#" + drop["itemName"].get<std::string>()}, {"itemCount", ValueOr(drop, "itemCount", 1)}});
+        harvest.push_back({{"item", "#" + drop["itemName"].get<std::string>()},
+                           {"itemCount", ValueOr(drop, "itemCount", 1)}});
     }
     return harvest;
 }

@@ -32,11 +32,11 @@ public:
     void Load(const JsonDocument& crops, LMSItems* items, std::vector<std::string>& errors);
 
 private:
-    nlohmann::json TemplateFor(const JsonDocument& crops, const nlohmann::json& crop, const std::string& entry,
-                               std::vector<std::string>& errors) const;
+    nlohmann::json TemplateFor(const JsonDocument& crops, const nlohmann::json& crop,
+                               const std::string& entry, std::vector<std::string>& errors) const;
     // The harvest list as CropScript holds it: each entry an item template and a count.
-    nlohmann::json HarvestList(const JsonDocument& crops, const nlohmann::json& list, const std::string& entry,
-                               std::vector<std::string>& errors) const;
+    nlohmann::json HarvestList(const JsonDocument& crops, const nlohmann::json& list,
+                               const std::string& entry, std::vector<std::string>& errors) const;
     // The designer's sheet, from the same entry.
     nlohmann::json DataAssetFor(const nlohmann::json& crop) const;
 

@@ -21,11 +21,8 @@ namespace furrow {
 namespace {
 
 constexpr std::array<MainLevelScene::Step, 5> kSteps{
-    &MainLevelScene::LoadLayout,
-    &MainLevelScene::LoadLevelMap,
-    &MainLevelScene::LoadItemTemplates,
-    &MainLevelScene::LoadCropTemplates,
-    &MainLevelScene::UseCoinPicture,
+    &MainLevelScene::LoadLayout,        &MainLevelScene::LoadLevelMap,   &MainLevelScene::LoadItemTemplates,
+    &MainLevelScene::LoadCropTemplates, &MainLevelScene::UseCoinPicture,
 };
 
 // The kit's copies are made from resolved templates at the player's resolved inventory position.

@@ -136,7 +136,8 @@ void CropScript::DropHarvest(const HarvestedCrop& harvest) {
     const GameObject* item = harvest.item.Get();
     if (!item) return;  // the catalogue had no such item; the loader said so
     GameObject& created = GetScene().Instantiate(*item, gameObject().Position());
-    if (auto* record = created.GetComponent<InventoryItemDescription>()) record->itemCount = harvest.itemCount;
+    if (auto* record = created.GetComponent<InventoryItemDescription>())
+        record->itemCount = harvest.itemCount;
     SetBezierCurve(created);
     created.SetActive(true);
 }

@@ -14,6 +14,10 @@
 #include "items/SeedsScript.hpp"
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
+#include "objects/CropScript.hpp"
+#include "objects/TilledGroundScript.hpp"
+#include "objects/WateringEffect.hpp"
+#include "platform/Animator.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
@@ -25,6 +29,7 @@
 #include "platform/UISystem.hpp"
 #include "player/CameraBoundsSetter.hpp"
 #include "player/PlayerScript.hpp"
+#include "presentation/DestroyScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
 #include "save/LMSSave.hpp"
 
@@ -223,7 +228,60 @@ TEST_F(MainLevelSceneTest, EveryCatalogueItemIsATemplateInItsCategoryInFileOrder
         for (const Ref<GameObject>& t : *list) names.push_back(t->name);
         EXPECT_EQ(names, expected[category]) << category;
     }
-    EXPECT_TRUE(items->plantedCrops.empty());
+}
+
+TEST_F(MainLevelSceneTest, EveryCropIsAPlantedCropTemplateThatItsSeedSowsAndThatHarvestsCatalogueItems) {
+    ASSERT_NE(items, nullptr);
+    std::ifstream in(GameContent::AssetRoot() + "/data/crops.json");
+    const nlohmann::json crops = nlohmann::json::parse(in)["crops"];
+    ASSERT_EQ(items->plantedCrops.size(), crops.size());
+    for (const auto& crop : crops) {
+        const std::string name = crop["cropName"];
+        SCOPED_TRACE(name);
+        GameObject* planted = items->CropObjectGetItem(name);
+        ASSERT_NE(planted, nullptr);
+        EXPECT_TRUE(planted->isTemplate());
+        EXPECT_EQ(planted->tag, CropScript::kTag);
+        EXPECT_NE(planted->GetComponent<BoxCollider2D>(), nullptr) << "the point queries find it";
+        const auto* script = planted->GetComponent<CropScript>();
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(script->cropMaxDay, crop["cropMaxDay"]);
+        EXPECT_EQ(script->growWeather, crop["growWeather"]);
+        EXPECT_EQ(script->isPickable, crop["isPickable"]);
+        for (const Sprite* s : {script->day0Sprite, script->lastDaySprite, script->deadSprite})
+            EXPECT_NE(s, nullptr);
+        EXPECT_EQ(script->pickedCropSprite != nullptr, script->isPickable);
+        EXPECT_EQ(script->growthStageSprites.size(), script->growthDays.size());
+        EXPECT_EQ(planted->GetComponent<SpriteRenderer>()->sprite, script->day0Sprite);
+        ASSERT_EQ(script->harvestedCropList.size(), crop["harvestedCropList"].size());
+        for (size_t i = 0; i < script->harvestedCropList.size(); ++i) {
+            const HarvestedCrop& harvest = script->harvestedCropList[i];
+            EXPECT_EQ(harvest.item.Get(), items->InventoryGetItem(crop["harvestedCropList"][i]["itemName"]));
+            EXPECT_EQ(harvest.itemCount, crop["harvestedCropList"][i]["itemCount"]);
+        }
+        const GameObject* seed = items->InventoryGetItem(crop["seedItem"]);
+        ASSERT_NE(seed, nullptr);
+        EXPECT_EQ(seed->GetComponent<SeedsScript>()->cropTemplate.Get(), planted);
+    }
+}
+
+TEST_F(MainLevelSceneTest, ThePlayerTillsAndWatersWithTheGroundAndSplashTemplates) {
+    const PlayerScript* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    const GameObject* ground = player->tilledGroundTemplate.Get();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->tag, TilledGroundScript::kTag);
+    EXPECT_NE(ground->GetComponent<BoxCollider2D>(), nullptr);
+    const auto* soil = ground->GetComponent<TilledGroundScript>();
+    ASSERT_NE(soil, nullptr);
+    const std::set<const Sprite*> looks{ground->GetComponent<SpriteRenderer>()->sprite, soil->watered,
+                                        soil->fertilsed, soil->fertilsedAndWatered};
+    EXPECT_EQ(looks.size(), 4u) << "dry, wet, fertilised and both look different";
+    EXPECT_FALSE(looks.count(nullptr));
+    const GameObject* splash = player->wateringEffectTemplate.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_NE(splash->GetComponent<WateringEffect>(), nullptr);
+    EXPECT_NE(splash->GetComponent<DestroyScript>(), nullptr);
+    EXPECT_NE(splash->GetComponent<Animator>()->controller, nullptr);
 }
 
 TEST_F(MainLevelSceneTest, CansAndSeedPacketsCarryTheirDataComponents) {
