@@ -4,6 +4,7 @@
 #include "player/CameraZoomScript.hpp"
 #include "player/InputManager.hpp"
 #include "player/PlayerScript.hpp"
+#include "player/ToolMarkerSetter.hpp"
 
 namespace furrow {
 
@@ -12,6 +13,7 @@ void PlayerComponents::Register(ComponentRegistry& registry) {
     registry.Add<InputManager>();
     registry.Add<CameraZoomScript>();
     registry.Add<CameraBoundsSetter>();
+    registry.Add<ToolMarkerSetter>();
 }
 
 }  // namespace furrow

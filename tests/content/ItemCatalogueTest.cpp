@@ -251,5 +251,45 @@ TEST_F(ItemCatalogueTest, EveryCropAndFruitFeedsARecipeWhoseProductSellsForMore)
     }
 }
 
+// The player stands one cell back from the cell it taps and faces it; a tool's area lies from that
+// cell forward and across, so it never works the player's own cell.
+TEST_F(ItemCatalogueTest, HoesAndCansWorkAnAreaFromTheTappedCellForwardThatGrowsWithTheTier) {
+    // The forward and across directions of south, east, north and west.
+    const struct {
+        const char* name;
+        int forwardX, forwardY, acrossX, acrossY;
+    } facings[] = {
+        {"south", 0, -1, 1, 0}, {"east", 1, 0, 0, 1}, {"north", 0, 1, 1, 0}, {"west", -1, 0, 0, 1}};
+    for (const char* tool : {"Hoe", "Can"}) {
+        size_t previous = 0;
+        for (const std::string tier : {"Wodden", "Stone", "Copper", "Silver", "Gold"}) {
+            const std::string name = tier + tool;
+            SCOPED_TRACE(name);
+            ASSERT_NE(Item(name), nullptr);
+            const json& area = Item(name)->value("ToolMarkerSetter", json::object());
+            // Each direction's area in (forward, across) cells, which all four must share.
+            std::set<std::pair<int, int>> shape;
+            for (const auto& facing : facings) {
+                std::set<std::pair<int, int>> cells;
+                for (const json& offset : area.value(facing.name, json::array())) {
+                    const int x = offset[0], y = offset[1];
+                    cells.insert(
+                        {x * facing.forwardX + y * facing.forwardY, x * facing.acrossX + y * facing.acrossY});
+                }
+                EXPECT_TRUE(cells.count({0, 0})) << facing.name << ": the tapped cell itself";
+                EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](auto c) { return c.first >= 0; }))
+                    << facing.name << ": nothing behind the tapped cell";
+                if (shape.empty()) shape = cells;
+                EXPECT_EQ(cells, shape) << facing.name << " turns the south area";
+            }
+            if (tier == "Wodden") {
+                EXPECT_EQ(shape.size(), 1u) << "a basic tool works one cell";
+            }
+            EXPECT_GT(shape.size(), previous) << "a better tier works more cells";
+            previous = shape.size();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace furrow
