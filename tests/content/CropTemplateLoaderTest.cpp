@@ -33,7 +33,8 @@ protected:
         JsonDocument catalogue;
         std::string error;
         EXPECT_TRUE(catalogue.Parse(
-            R"({"items": [{"itemName": "Pea", "category": "crops", "itemSprite": "item/Pea"}]})", "items.json", error));
+            R"({"items": [{"itemName": "Pea", "category": "crops", "itemSprite": "item/Pea"}]})",
+            "items.json", error));
         ItemTemplateLoader(loader, assets, GameContent::Components()).Load(catalogue, &registry, errors);
     }
     // Parses the text as the file crops.json and loads it.
@@ -124,10 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"crops\": [{\"cropName\": \"Pea\", \"harvestedCropList\": [\n{\"itemCount\": 2}]}]}",
                    {"crops.json:2: crop 0 (Pea): a harvest needs an \"itemName\""},
                    true},
-        BrokenCase{"HarvestOfNoItem",
-                   "{\"crops\": [{\"cropName\": \"Pea\", \"harvestedCropList\": [\n{\"itemName\": \"Bean\"}]}]}",
-                   {"crops.json:1: #PeaCrop CropScript: field \"harvestedCropList\"[0].item: no object at \"#Bean\""},
-                   true}));
+        BrokenCase{
+            "HarvestOfNoItem",
+            "{\"crops\": [{\"cropName\": \"Pea\", \"harvestedCropList\": [\n{\"itemName\": \"Bean\"}]}]}",
+            {"crops.json:1: #PeaCrop CropScript: field \"harvestedCropList\"[0].item: no object at "
+             "\"#Bean\""},
+            true}));
 
 }  // namespace
 }  // namespace furrow
