@@ -19,49 +19,61 @@ namespace {
 
 using testing::ScenarioRun;
 
+// The level is built once for every case; each case works on its own row of cells below the player.
 class CropsScenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(run.Play("MainLevel", "", 1));
-        scene = run.engine()->activeScene();
+    static void SetUpTestSuite() {
+        run = new ScenarioRun;
+        ASSERT_TRUE(run->Play("MainLevel", "", 1));
+        scene = run->engine()->activeScene();
         player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
         GameObject* manager = scene->FindWithTag("LevelManager");
         lms = manager->GetComponent<LevelManagerScript>();
         items = manager->GetComponent<LMSItems>();
     }
-    Vector3 Cell(float dx) const {
-        const Vector3 at = player->gameObject().Position();
-        return {std::floor(at.x) + 0.5f + dx, std::floor(at.y) - 1.5f, 0};
+    static void TearDownTestSuite() {
+        delete run;
+        run = nullptr;
     }
-    TilledGroundScript& Till(Vector3 at) const {
+    static Vector3 Cell(float dx, float row) {
+        const Vector3 at = player->gameObject().Position();
+        return {std::floor(at.x) + 0.5f + dx, std::floor(at.y) - 1.5f - row, 0};
+    }
+    static TilledGroundScript& Till(Vector3 at) {
         return *scene->Instantiate(*player->tilledGroundTemplate, at).GetComponent<TilledGroundScript>();
     }
     // A crop of that kind as the save rebuilds it, grown that many days.
-    CropScript& Crop(const std::string& kind, Vector3 at, int growthDay) const {
+    static CropScript& Crop(const std::string& kind, Vector3 at, int growthDay) {
         auto& crop = *scene->Instantiate(*items->CropObjectGetItem(kind), at).GetComponent<CropScript>();
         crop.cropName = kind;
         crop.cropGrowthDay = growthDay;
         crop.lastDayWatered = lms->totalDayCount;
         return crop;
     }
-    bool Play(long frames) { return run.Continue(Script{}, frames); }
+    static bool Play(long frames) { return run->Continue(Script{}, frames); }
     static std::string Shown(const Component& c) {
         const Sprite* s = c.gameObject().GetComponent<SpriteRenderer>()->sprite;
         return s ? s->name : "none";
     }
 
-    ScenarioRun run;
-    Scene* scene = nullptr;
-    PlayerScript* player = nullptr;
-    LevelManagerScript* lms = nullptr;
-    LMSItems* items = nullptr;
+    static ScenarioRun* run;
+    static Scene* scene;
+    static PlayerScript* player;
+    static LevelManagerScript* lms;
+    static LMSItems* items;
 };
 
+ScenarioRun* CropsScenario::run = nullptr;
+Scene* CropsScenario::scene = nullptr;
+PlayerScript* CropsScenario::player = nullptr;
+LevelManagerScript* CropsScenario::lms = nullptr;
+LMSItems* CropsScenario::items = nullptr;
+
 TEST_F(CropsScenario, TheSplashWetsTheTilledGroundAndRemovesItself) {
-    TilledGroundScript& ground = Till(Cell(0));
+    TilledGroundScript& ground = Till(Cell(0, 0));
     Play(1);
     EXPECT_EQ(Shown(ground), "ground/tilled");
-    GameObject& splash = scene->Instantiate(*player->wateringEffectTemplate, Cell(0));
+    GameObject& splash = scene->Instantiate(*player->wateringEffectTemplate, Cell(0, 0));
     const Ref<GameObject> splashRef(&splash);
     Play(60);
     EXPECT_TRUE(ground.isWatered);
@@ -73,11 +85,11 @@ TEST_F(CropsScenario, TheSplashWetsTheTilledGroundAndRemovesItself) {
 }
 
 TEST_F(CropsScenario, CropsShowTheirStagesAndARipeOneDropsItsHarvest) {
-    for (int i = 0; i < 4; ++i) Till(Cell(float(i)));
-    CropScript& sown = Crop("Tomato", Cell(0), 0);
-    CropScript& growing = Crop("Tomato", Cell(1), 3);
-    CropScript& ripe = Crop("Tomato", Cell(2), 6);
-    CropScript& outOfSeason = Crop("Cabbage", Cell(3), 3);
+    for (int i = 0; i < 4; ++i) Till(Cell(float(i), 2));
+    CropScript& sown = Crop("Tomato", Cell(0, 2), 0);
+    CropScript& growing = Crop("Tomato", Cell(1, 2), 3);
+    CropScript& ripe = Crop("Tomato", Cell(2, 2), 6);
+    CropScript& outOfSeason = Crop("Cabbage", Cell(3, 2), 3);
     Play(2);
     EXPECT_EQ(Shown(sown), "crop/Tomato/0");
     EXPECT_EQ(Shown(growing), "crop/Tomato/2");
