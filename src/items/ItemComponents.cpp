@@ -8,6 +8,7 @@
 #include "items/LargeInventoryMenu.hpp"
 #include "items/SeedsScript.hpp"
 #include "items/SidebarInventory.hpp"
+#include "items/StorageBoxInventory.hpp"
 #include "items/UIMasterScript.hpp"
 #include "items/WCcharge.hpp"
 
@@ -24,6 +25,7 @@ void ItemComponents::Register(ComponentRegistry& registry) {
     registry.Add<LargeInventoryMenu>();
     registry.Add<WCcharge>();
     registry.Add<SeedsScript>();
+    registry.Add<StorageBoxInventory>();
 }
 
 }  // namespace furrow

@@ -14,6 +14,9 @@ public:
     std::string currentStatus;
 
     void Fields(FieldVisitor& v) override { v("currentStatus", currentStatus); }
+
+    // Gives one fish of the catch; the player's harvest calls it.
+    void HarvestFishes();
 };
 
 }  // namespace furrow

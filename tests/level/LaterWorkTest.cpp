@@ -41,17 +41,6 @@ const std::vector<std::string> kStillToBuild{
     "weather and seasons: LevelManagerScript::StopSnowParticleEffect",
     "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
     // The player.
-    "farming actions: PlayerScript::CutHoeTillFunc",
-    "farming actions: PlayerScript::HarvestFunc",
-    "farming actions: PlayerScript::PerformHarvestingAction",
-    "farming actions: PlayerScript::PerformPlantingAction",
-    "farming actions: PlayerScript::PerformTillingAction",
-    "farming actions: PlayerScript::PerformWateringAction",
-    "farming actions: PlayerScript::SetGroundMarkers",
-    "farming actions: PlayerScript::SetTilledGround",
-    "farming actions: PlayerScript::SowFunc",
-    "farming actions: PlayerScript::TillingTrackerFuc",
-    "farming actions: PlayerScript::WaterFunc",
     "placing, cutting and picking: PlayerScript::AxeFunc",
     "placing, cutting and picking: PlayerScript::PerformCraftingEquipmentAction",
     "placing, cutting and picking: PlayerScript::PerformCuttingAction",
@@ -62,7 +51,11 @@ const std::vector<std::string> kStillToBuild{
     "placing, cutting and picking: PlayerScript::PerformTorchAction",
     "placing, cutting and picking: PlayerScript::PickFunc",
     // The farm's objects.
+    "fish traps: FishTrapScript::HarvestFishes",
+    "crafting equipment: CraftingObjectScript::PushOutCraftedItem",
     "fruit trees: FruitTreesScript::FruitTreeInteract",
+    // Items and storage.
+    "storage boxes: StorageBoxInventory::ClearInventory",
     // Trade.
     "the shop: NPC_Seller::SetShop",
     "the selling crate: SellingCartScript::SetIconAndItemDescription",

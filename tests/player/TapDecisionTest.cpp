@@ -1,5 +1,6 @@
 // A tap chooses how the character walks up to the tapped cell, and the arrival acts on what is there.
 #include "TapFixture.hpp"
+#include "items/SeedsScript.hpp"
 
 namespace furrow {
 namespace {
@@ -416,7 +417,15 @@ TEST_F(CrowdedCellTest, ARipeCropThereSuppressesEveryStepThatWantsItUnripe) {
     EXPECT_FALSE(Paused());
 }
 
-class EnergyTest : public ArrivalTest {};
+class EnergyTest : public ArrivalTest {
+protected:
+    // Seeds of this season and a can with water, so only the energy can stop their actions.
+    void RealTool(GameObject& item) {
+        const std::string type = item.GetComponent<InventoryItemDescription>()->itemType;
+        if (type == "Seeds") item.AddComponent<SeedsScript>().season = lms->weatherLMS;
+        if (type == "WateringCan") item.AddComponent<WCcharge>().currentCharges = 1;
+    }
+};
 
 TEST_F(EnergyTest, WithoutEnergyTheActionsThatNeedItShowNoEnergyInstead) {
     const struct {
@@ -440,7 +449,7 @@ TEST_F(EnergyTest, WithoutEnergyTheActionsThatNeedItShowNoEnergyInstead) {
         SCOPED_TRACE(c.what);
         for (const float energy : {0.0f, 3.0f}) {
             LoadFarm();
-            if (*c.type) Equip(c.type, "Tool");
+            if (*c.type) RealTool(Equip(c.type, "Tool"));
             player->playerCurrentEnergy = energy;
             TapAndArrive(Where(c.target));
             EXPECT_EQ(Message(), c.noEnergyMessage && energy == 0 ? "No Energy" : "") << "energy " << energy;

@@ -1,0 +1,11 @@
+#include "items/StorageBoxInventory.hpp"
+
+#include "platform/LaterWork.hpp"
+
+namespace furrow {
+
+void StorageBoxInventory::ClearInventory() {
+    FURROW_LATER_WORK(StorageBoxInventory::ClearInventory, "storage boxes");
+}
+
+}  // namespace furrow

@@ -1,0 +1,11 @@
+#include "objects/FishTrapScript.hpp"
+
+#include "platform/LaterWork.hpp"
+
+namespace furrow {
+
+void FishTrapScript::HarvestFishes() {
+    FURROW_LATER_WORK(FishTrapScript::HarvestFishes, "fish traps");
+}
+
+}  // namespace furrow
