@@ -94,6 +94,8 @@ int Runner::StartFirstScene() {
     engine_ = std::make_unique<Engine>(*settings_, assets_, options_.seed);
     engine_->input.touchSupported = options_.touch;
     engine_->input.deviceType = options_.touch ? DeviceType::Handheld : DeviceType::Desktop;
+    // Headless runs never ask a window: the layout and scripted taps see --size from the first frame.
+    engine_->screen = {options_.width, options_.height};
     GameContent::RegisterScenes(*engine_);
     const std::string first = options_.scene.empty() ? GameContent::FirstScene(*engine_) : options_.scene;
     if (!engine_->scenes.Has(first)) {

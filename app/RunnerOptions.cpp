@@ -1,6 +1,7 @@
 #include "RunnerOptions.hpp"
 
 #include <charconv>
+#include <string>
 
 namespace furrow {
 
@@ -22,6 +23,7 @@ const char* RunnerOptions::Usage() {
            "  --script FILE       timed input: lines of \"FRAME COMMAND ARGS\"\n"
            "  --dump FILE         write the state of every object as JSON after the last frame\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --size WxH          the screen's size in pixels, window or off-screen (default 1280x720)\n"
            "  --touch             run as a touch-screen phone\n"
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --set 'PATH:Component.field=VALUE'\n"
@@ -30,6 +32,20 @@ const char* RunnerOptions::Usage() {
            "  --settings FILE     write these stored settings ({\"key\": \"value\" or 12}) before the game\n"
            "                      starts, as a saved day would have\n"
            "  --help              show this text\n";
+}
+
+bool RunnerOptions::ParseSize(const std::string& text, int& width, int& height, std::string& error) {
+    const size_t x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !Number(text.substr(0, x), w) || !Number(text.substr(x + 1), h) ||
+        w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+        error = "--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(kMinSide) + " to " +
+                std::to_string(kMaxSide) + ", not \"" + text + "\"";
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
 }
 
 bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error) {
@@ -63,6 +79,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, RunnerOptions& o
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!Number(v, out.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", false;
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, out.width, out.height, error)) return false;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
         } else if (a == "--script") {

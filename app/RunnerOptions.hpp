@@ -13,6 +13,8 @@ struct RunnerOptions {
     bool touch = false;
     bool help = false;
     long frames = -1;  // -1: until the window closes (headless: 1)
+    int width = 1280;  // the screen (window or off-screen frame) in pixels
+    int height = 720;
     uint64_t seed = 1;
     std::string dataDir;
     std::string scriptFile;
@@ -25,6 +27,10 @@ struct RunnerOptions {
     // Parses argv; false with a message naming the bad flag. A flag's value may not be empty.
     static bool Parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
     static const char* Usage();
+    // Reads "WIDTHxHEIGHT", each side a whole number of pixels from kMinSide to kMaxSide; false
+    // with a message naming the flag.
+    static bool ParseSize(const std::string& text, int& width, int& height, std::string& error);
+    static constexpr int kMinSide = 16, kMaxSide = 8192;
 };
 
 }  // namespace furrow

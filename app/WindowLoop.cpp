@@ -19,6 +19,8 @@ int Runner::RunInWindow() {
     WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
     windowOptions.touch = options_.touch;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
     std::unique_ptr<Window> window = Window::Open(windowOptions, error);
     if (!window) {
         std::fprintf(stderr, "furrow: %s\n", error.c_str());

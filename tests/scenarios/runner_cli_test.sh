@@ -41,8 +41,25 @@ printf '2 dump %s\n' "$work/early.json" > "$work/dumps.txt"
 expect 0 "" -- --headless --frames 5 --data-dir "$work/d3" --script "$work/dumps.txt"
 grep -q '"frame": 3' "$work/early.json" 2>/dev/null || fail "the script's dump after frame 2 is missing or wrong"
 
+# --size: the screen's size, headless too; anything but two whole numbers of pixels in range is refused.
+for bad in 640 x480 640x 640x480x2 640X480 -640x480 +640x480 " 640x480" 640.5x480 15x480 640x15 8193x480 \
+           640x8193 99999999999x480 axb; do
+  expect 2 "--size needs WIDTHxHEIGHT in pixels, each 16 to 8192, not \"$bad\"" -- --headless --size "$bad"
+done
+expect 2 "--size needs a value" -- --headless --size
+for size in 720x1280 2560x1080 16x8192; do
+  expect 0 "" -- --headless --size "$size" --data-dir "$work/size" --screenshot "$work/size-$size.png"
+  python3 - "$work/size-$size.png" "$size" <<'PY' || fail "the --size $size screenshot has another size"
+import struct, sys
+with open(sys.argv[1], "rb") as f:
+    header = f.read(24)
+width, height = struct.unpack(">II", header[16:24])
+assert f"{width}x{height}" == sys.argv[2], (width, height)
+PY
+done
+
 # An empty value would quietly mean the default: the real save, no script, no dump, the first scene.
-for flag in --data-dir --script --dump --scene --screenshot --settings --set; do
+for flag in --data-dir --script --dump --scene --screenshot --settings --set --size; do
   expect 2 "$flag needs a value, not an empty one" -- --headless "$flag" ""
 done
 
