@@ -1,5 +1,6 @@
 // The runner's loop in a window: real time drives a fixed 60 Hz simulation, so scripts replay
-// exactly as they do headless.
+// exactly as they do headless. The loop draws once per step and sleeps until the next one is due,
+// so an idle game costs a few percent of a core, not all of it.
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -42,13 +43,18 @@ int Runner::RunInWindow() {
         const auto now = Clock::now();
         owed = std::min(owed + std::chrono::duration<double>(now - last).count(), kStep * kMaxCatchUp);
         last = now;
+        bool stepped = false;
         for (; owed >= kStep; owed -= kStep) {
             Step();
+            stepped = true;
             if (Stopped() || (limited && long(engine_->time.frameCount) >= options_.frames)) break;
         }
-        window->Draw(*engine_);
-        // Without vsync the loop would spin; rest until the next step is due.
-        if (owed < kStep) std::this_thread::sleep_for(std::chrono::duration<double>((kStep - owed) * 0.9));
+        // A frame shows a new step; with vsync the present waits for the display's refresh.
+        if (stepped) window->Draw(*engine_);
+        // Rest until the next step is due rather than spin (without vsync, or on a display faster
+        // than 60 Hz, nothing else would stop the loop).
+        std::this_thread::sleep_until(
+            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep - owed)));
     }
     if (options_.headless) window->Draw(*engine_);
     engine_->SetAudio(nullptr);

@@ -124,7 +124,11 @@ bool OpenWindowed(Window::State& s, std::string& error) {
             return false;
         }
     }
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    // Our pixels are ready in memory: handing them to the display directly costs a few percent of a
+    // core, while SDL's default on X11 uploads them through OpenGL (half a core where that OpenGL is
+    // itself software). An SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!s.renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
