@@ -1,12 +1,19 @@
 // Frame time of the window's drawing against the least a frame can cost.
 //
-// The stress scene at 1280×720: a 100×100-cell ground map, 1,000 sprites of 32×32 screen pixels on
-// screen (16-pixel art at zoom 2), four point lights, a night tint and a full HUD. In the same run
-// each case also times one full-screen texture copy and present per frame on the same renderer: the
-// floor, since every pixel must be written at least once. "x_floor" is frame time / floor time.
+// The stress scene at 1280×720: a 100×100-cell ground map under three mostly empty tile layers (water,
+// cliffs and forest, filled as sparsely as the level's: 2 %, 4 % and 13 % of their cells, in pictures
+// with clear corners), 1,000 sprites of 16-pixel art, four point lights, a night tint and a full HUD.
+// It is drawn at the game's own zoom (2.5 screen pixels per art pixel at 720 rows: every art pixel is
+// filtered to the same size) and at a whole zoom of 2. Each case times, interleaved in the same run
+// and on the same renderer, one frame and one full-screen texture copy and present: the floor, since
+// every pixel must be written at least once. Interleaving keeps a busy machine from loading one more
+// than the other. "x_floor" is frame time / floor time.
 //
-// Goal: x_floor at most 4 on the software and the accelerated renderer, and the shipped level at
-// 60 frames per second or better with the software renderer on a 2-core machine.
+// Goal: x_floor at most 4 on the software and the accelerated renderer, and the shipped level within
+// 2 ms a frame with the software renderer on a 2-core machine (taskset -c 0,1).
+//
+// Figures (release build, 15-core virtual machine shared with other builds, so ±20 %):
+//   FIGURES
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,7 +48,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMapCells = 100;
 constexpr int kSprites = 1000;
-constexpr float kZoom2 = kHeight / (2.0f * 32);  // orthographic size for 32 screen pixels per cell
+// The camera's orthographic size (half the view's height in world units) for a zoom in screen pixels
+// per art pixel (16 art pixels per cell).
+constexpr float SizeForZoom(float zoom) {
+    return float(kHeight) / (2.0f * 16 * zoom);
+}
 
 // One atlas of 16×16 pictures: eight tiles and eight sprites, as an art file of the game would be.
 Assets MakeArt() {
@@ -70,7 +81,7 @@ Assets MakeArt() {
         s.y = (i / 8) * 16;
         s.width = s.height = 16;
         const Sprite& stored = art.sprites.Add(s);
-        if (i < 8) art.tiles.Add(Tile{s.name, &stored, {}});
+        art.tiles.Add(Tile{s.name, &stored, {}});
     }
     return art;
 }
@@ -128,7 +139,21 @@ void AddHud(Scene& scene) {
     Control(scene, canvas, {0, 1}, {190, -40}, {300, 24}).AddComponent<Slider>().value = 0.4f;
 }
 
-void BuildStress(Scene& scene) {
+// A layer over the ground with a picture in one cell of every `every`, as the level's water, cliff and
+// forest layers are mostly empty.
+void AddSparseLayer(Scene& scene, const char* name, int order, int every, int picture) {
+    const Assets& art = Art();
+    GameObject& layer = scene.CreateObject(name);
+    auto& map = layer.AddComponent<Tilemap>();
+    map.origin = {-kMapCells / 2.0f, -kMapCells / 2.0f, 0};
+    map.sortingOrder = order;
+    for (int y = 0; y < kMapCells; ++y)
+        for (int x = 0; x < kMapCells; ++x)
+            if ((x * 7 + y * 13) % every == 0)
+                map.SetTile({x, y, 0}, art.tiles.Find("stress/" + std::to_string(picture)));
+}
+
+void BuildStress(Scene& scene, float zoom) {
     const Assets& art = Art();
     GameObject& ground = scene.CreateObject("Ground");
     auto& map = ground.AddComponent<Tilemap>();
@@ -136,6 +161,9 @@ void BuildStress(Scene& scene) {
     for (int y = 0; y < kMapCells; ++y)
         for (int x = 0; x < kMapCells; ++x)
             map.SetTile({x, y, 0}, art.tiles.Find("stress/" + std::to_string((x * 3 + y * 5) % 8)));
+    AddSparseLayer(scene, "Water", 1, 50, 8);
+    AddSparseLayer(scene, "Mountains", 2, 25, 9);
+    AddSparseLayer(scene, "Forest", 3, 8, 10);
     // 1,000 sprites spread over the view (40 × 22.5 cells at zoom 2), in three layers.
     const char* layers[] = {"Objects", "Player", "Effects"};
     for (int i = 0; i < kSprites; ++i) {
@@ -161,7 +189,7 @@ void BuildStress(Scene& scene) {
     }
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<Camera>().orthographicSize = kZoom2;
+    cameraObject.AddComponent<Camera>().orthographicSize = SizeForZoom(zoom);
     AddHud(scene);
 }
 
@@ -194,16 +222,22 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// Frames of the scene against floor frames, in the same run.
+// Frames of the scene against floor frames, one of each in turn.
 void Measure(benchmark::State& state, Rig& rig) {
-    for (int i = 0; i < 10; ++i) rig.window->Draw(*rig.engine);  // fills the caches
-    const auto start = Clock::now();
-    for (auto _ : state) rig.window->Draw(*rig.engine);
-    const double frame = Seconds(start) / double(state.iterations());
-    for (int i = 0; i < 10; ++i) rig.window->DrawCopyFrame();
-    const auto floorStart = Clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) rig.window->DrawCopyFrame();
-    const double floor = Seconds(floorStart) / double(state.iterations());
+    for (int i = 0; i < 10; ++i) {  // fills the caches
+        rig.window->Draw(*rig.engine);
+        rig.window->DrawCopyFrame();
+    }
+    double frames = 0, floors = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        rig.window->Draw(*rig.engine);
+        const auto drawn = Clock::now();
+        rig.window->DrawCopyFrame();
+        frames += std::chrono::duration<double>(drawn - start).count();
+        floors += Seconds(drawn);
+    }
+    const double frame = frames / double(state.iterations()), floor = floors / double(state.iterations());
     state.counters["fps"] = 1.0 / frame;
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["floor_ms"] = floor * 1e3;
@@ -211,7 +245,7 @@ void Measure(benchmark::State& state, Rig& rig) {
     state.SetLabel(rig.window->RendererName());
 }
 
-void StressFrame(benchmark::State& state, Renderer renderer, bool headless) {
+void StressFrame(benchmark::State& state, Renderer renderer, bool headless, float zoom) {
     if (!headless && !HaveDisplay()) {
         state.SkipWithError("no display: run under xvfb-run for the windowed renderers");
         return;
@@ -222,7 +256,7 @@ void StressFrame(benchmark::State& state, Renderer renderer, bool headless) {
         return;
     }
     rig.engine = std::make_unique<Engine>(rig.settings, Art());
-    rig.engine->scenes.Register("Stress", 0, BuildStress);
+    rig.engine->scenes.Register("Stress", 0, [zoom](Scene& scene) { BuildStress(scene, zoom); });
     rig.engine->LoadNow("Stress");
     Measure(state, rig);
 }
@@ -259,16 +293,19 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
     state.SetLabel(rig.window->RendererName() + " " + first);
 }
 
-BENCHMARK_CAPTURE(StressFrame, software_offscreen, Renderer::Software, true)
+BENCHMARK_CAPTURE(StressFrame, software_offscreen, Renderer::Software, true, 2.5f)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, sdl_software_offscreen, Renderer::SdlSoftware, true)
+BENCHMARK_CAPTURE(StressFrame, software_offscreen_zoom2, Renderer::Software, true, 2.0f)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false)
+BENCHMARK_CAPTURE(StressFrame, sdl_software_offscreen, Renderer::SdlSoftware, true, 2.5f)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false)
+BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false, 2.5f)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false, 2.5f)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true)
