@@ -8,7 +8,7 @@ namespace furrow {
 
 namespace {
 
-constexpr uint64_t kForgetAfter = 120;       // frames a picture may go unused before its copy is dropped
+constexpr uint64_t kForgetAfter = 120;  // frames a picture may go unused before its copy is dropped
 constexpr size_t kSmallPicture = size_t{128} * 128;  // pixels
 
 uint32_t Level(float v) {
@@ -91,22 +91,6 @@ void BlendRow(const uint32_t* __restrict src, const int* __restrict cols, uint32
     for (int i = 0; i < n; ++i) Put(src[cols[i]], out[i], Blend::Alpha);
 }
 
-// Each art pixel becomes `k` screen pixels; the first run may be cut short by the scroll offset.
-void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int width, int first, int firstRun,
-                int k) {
-    int x = 0, s = first;
-    for (; x < firstRun && x < width; ++x) out[x] = src[s];
-    ++s;
-    if (k == 2) {
-        for (; x + 2 <= width; x += 2, ++s) out[x] = out[x + 1] = src[s];
-    } else if (k == 3) {
-        for (; x + 3 <= width; x += 3, ++s) out[x] = out[x + 1] = out[x + 2] = src[s];
-    } else {
-        for (; x + k <= width; x += k, ++s) std::fill_n(out + x, k, src[s]);
-    }
-    for (; x < width; ++x) out[x] = src[s];
-}
-
 // Pixel positions stop this far out, so a quad scaled far past the screen still covers it and the
 // difference of two positions fits an int; NaN goes to the low end.
 constexpr float kFar = float(1 << 29);
@@ -164,13 +148,12 @@ const Compositor::Texture* Compositor::Find(const TextureRef& ref, uint32_t tint
         t.width = b.width;
         t.height = b.height;
         t.argb.resize(b.pixels.size());
-        t.opaque = ta == 255;
         for (size_t i = 0; i < b.pixels.size(); ++i) {
             const uint32_t p = b.pixels[i];
             t.argb[i] = Mul(p & 255, ta) << 24 | Mul(p >> 24, tr) << 16 | Mul((p >> 16) & 255, tg) << 8 |
                         Mul((p >> 8) & 255, tb);
-            t.opaque = t.opaque && (p & 255) == 255;
         }
+        t.FindRuns();
         t.lastUsed = frame_;
         found = &textures_.emplace(key, std::move(t)).first->second;
     }
@@ -216,6 +199,47 @@ void Compositor::FillRect(const Quad& q, const PixelTarget& target) {
     }
 }
 
+void Compositor::Texture::FindRuns() {
+    runs.clear();
+    rowRuns.assign(size_t(height) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        rowRuns[size_t(y)] = uint32_t(runs.size());
+        const uint32_t* row = argb.data() + ptrdiff_t(y) * width;
+        for (int x = 0; x < width;) {
+            if (row[x] >> 24 == 0) {
+                ++x;
+                continue;
+            }
+            Run run{x, x, true};
+            for (; run.end < width && row[run.end] >> 24 != 0; ++run.end)
+                run.opaque &= row[run.end] >> 24 == 255;
+            runs.push_back(run);
+            x = run.end;
+        }
+    }
+    rowRuns[size_t(height)] = uint32_t(runs.size());
+}
+
+void Compositor::DrawExact(const Texture& t, int u, int v, int x0, int y0, int x1, int y1,
+                           const PixelTarget& target) {
+    const int uEnd = u + (x1 - x0);
+    for (int y = y0; y < y1; ++y) {
+        const int row = v + y - y0;
+        const uint32_t* src = t.argb.data() + ptrdiff_t(row) * t.width;
+        uint32_t* out = target.Row(y) + x0;  // where the picture's column u lands
+        const Run* run = t.runs.data() + t.rowRuns[size_t(row)];
+        const Run* end = t.runs.data() + t.rowRuns[size_t(row) + 1];
+        for (; run != end && run->begin < uEnd; ++run) {
+            const int b = std::max(run->begin, u), e = std::min(run->end, uEnd);
+            if (b >= e) continue;
+            if (run->opaque)
+                std::memcpy(out + (b - u), src + b, size_t(e - b) * sizeof(uint32_t));
+            else
+                BlendRow(src + b, out + (b - u), e - b);
+        }
+    }
+}
+
 void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target) {
     const int X0 = Round(q.corners[0].x), Y0 = Round(q.corners[0].y);
     const int X1 = Round(q.corners[2].x), Y1 = Round(q.corners[2].y);
@@ -240,14 +264,7 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
         return;
     }
     if (exact && q.blend == Blend::Alpha && m.identity) {
-        for (int y = y0; y < y1; ++y) {
-            const uint32_t* src = t->argb.data() + ptrdiff_t(v0 + y - Y0) * t->width + (u0 + x0 - X0);
-            uint32_t* out = target.Row(y) + x0;
-            if (t->opaque)
-                std::memcpy(out, src, size_t(n) * sizeof(uint32_t));
-            else
-                BlendRow(src, out, n);
-        }
+        DrawExact(*t, u0 + x0 - X0, v0 + y0 - Y0, x0, y0, x1, y1, target);
         return;
     }
     const float du = (q.u1 - q.u0) / float(X1 - X0), dv = (q.v1 - q.v0) / float(Y1 - Y0);
@@ -337,41 +354,13 @@ void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& ta
 void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const PixelTarget& target) {
     const Rect& r = list.worldOnScreen;
     const float zx = (r.xMax - r.xMin) / float(world.width), zy = (r.yMax - r.yMin) / float(world.height);
-    if (!(zx > 0 && zy > 0)) {
+    if (!(zx > 0 && zy > 0 && std::isfinite(zx) && std::isfinite(zy))) {
         // A world with no room on the screen (or none that a float can tell): the background shows.
         for (int y = 0; y < target.height; ++y)
             std::fill(target.Row(y), target.Row(y) + target.width, Argb(list.background) | 0xFF000000u);
         return;
     }
-    columns_.resize(size_t(target.width));
-    for (int x = 0; x < target.width; ++x)
-        columns_[size_t(x)] =
-            std::clamp(ToInt(std::floor((float(x) + 0.5f - r.xMin) / zx)), 0, world.width - 1);
-    const int* cols = columns_.data();
-    // A whole-number zoom repeats each art pixel k times across: a run, not a lookup per pixel.
-    const int k = Round(zx);
-    bool runs = k >= 2 && std::fabs(zx - float(k)) < 1e-4f;
-    int firstRun = 0;
-    while (firstRun < target.width && cols[firstRun] == cols[0]) ++firstRun;
-    // Runs step one art column per k pixels: only while the world reaches the screen's right edge.
-    runs = runs && firstRun <= k &&
-           (firstRun >= target.width || cols[0] + 1 + (target.width - 1 - firstRun) / k < world.width);
-    int lastRow = -1;
-    for (int y = 0; y < target.height; ++y) {
-        const int wy = std::clamp(ToInt(std::floor((float(y) + 0.5f - r.yMin) / zy)), 0, world.height - 1);
-        uint32_t* __restrict out = target.Row(y);
-        // Rows that show the same art row are copies of the one above.
-        if (wy == lastRow) {
-            std::memcpy(out, target.Row(y - 1), size_t(target.width) * sizeof(uint32_t));
-            continue;
-        }
-        const uint32_t* __restrict src = world.Row(wy);
-        if (runs)
-            StretchRow(src, out, target.width, cols[0], firstRun, k);
-        else
-            for (int x = 0; x < target.width; ++x) out[x] = src[cols[x]];
-        lastRow = wy;
-    }
+    scaler_.Scale(world, r, target);
 }
 
 void Compositor::ForgetUnused() {

@@ -11,17 +11,10 @@
 #include <vector>
 
 #include "frontend/DrawList.hpp"
+#include "frontend/PixelTarget.hpp"
+#include "frontend/WorldScaler.hpp"
 
 namespace furrow {
-
-struct PixelTarget {
-    uint32_t* pixels = nullptr;
-    int pitch = 0;  // pixels from one row to the next
-    int width = 0;
-    int height = 0;
-
-    uint32_t* Row(int y) const { return pixels + ptrdiff_t(y) * pitch; }
-};
 
 class Compositor {
 public:
@@ -30,11 +23,20 @@ public:
     size_t textureCount() const { return textures_.size(); }
 
 private:
+    // A stretch of a picture's row that is not clear: copied when wholly opaque, else blended.
+    struct Run {
+        int begin, end;
+        bool opaque;
+    };
     struct Texture {
         int width = 0, height = 0;
         std::vector<uint32_t> argb;
-        bool opaque = false;
+        std::vector<Run> runs;          // every row's, in order (pictures drawn at their own size)
+        std::vector<uint32_t> rowRuns;  // where each row's runs start in `runs`, and where the last ends
         uint64_t lastUsed = 0;
+
+        // Finds the runs; most of a tile layer's chunk or a sprite's corners are clear.
+        void FindRuns();
     };
     struct Key {
         uint64_t texture;
@@ -58,6 +60,9 @@ private:
     Texture* Lookup(const Key& key);
     void DrawQuads(const std::vector<Quad>& quads, const PixelTarget& target, Color tint);
     void DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target);
+    // Rows of a picture at its own size: only its runs are touched.
+    static void DrawExact(const Texture& t, int u, int v, int x0, int y0, int x1, int y1,
+                          const PixelTarget& target);
     void DrawTransformed(const Quad& q, const Texture* t, Color color, const PixelTarget& target);
     static void FillRect(const Quad& q, const PixelTarget& target);
     void ScaleOnto(const DrawList& list, const PixelTarget& world, const PixelTarget& target);
@@ -68,6 +73,7 @@ private:
     Texture* last_ = nullptr;
     std::vector<uint32_t> world_;
     std::vector<int> columns_;
+    WorldScaler scaler_;
     uint64_t frame_ = 0;
 };
 

@@ -3,8 +3,9 @@
 // fills it from the scene; a render backend turns it into pixels.
 //
 // The world is drawn at its art's own pixel size (16 pixels per world unit) into a buffer, which is
-// then scaled up onto the screen: every art pixel is the same size and nothing is smoothed. The UI
-// is drawn afterwards in screen pixels.
+// then scaled up onto the screen so that every art pixel is the same size: at a whole zoom each is a
+// square of whole screen pixels, between whole zooms a screen pixel on an edge between two art pixels
+// mixes them by how much of it each covers. The UI is drawn afterwards in screen pixels.
 #include <atomic>
 #include <cstdint>
 #include <vector>

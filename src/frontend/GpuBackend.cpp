@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/WorldView.hpp"
+
 namespace furrow {
 
 namespace {
@@ -21,7 +23,11 @@ SDL_BlendMode ToSdl(Blend b) {
 
 }  // namespace
 
-GpuBackend::GpuBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+GpuBackend::GpuBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+}
 
 GpuBackend::~GpuBackend() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
@@ -57,7 +63,6 @@ bool GpuBackend::EnsureWorld(int width, int height) {
     world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     worldWidth_ = width;
     worldHeight_ = height;
-    if (world_) SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
     return world_ != nullptr;
 }
 
@@ -75,7 +80,7 @@ void GpuBackend::Flush() {
     batchOpen_ = false;
 }
 
-void GpuBackend::Add(const Quad& q, SDL_Texture* texture) {
+void GpuBackend::Add(const Quad& q, SDL_Texture* texture, float scale) {
     if (!batchOpen_ || texture != batchTexture_ || q.blend != batchBlend_) {
         Flush();
         batchOpen_ = true;
@@ -92,15 +97,16 @@ void GpuBackend::Add(const Quad& q, SDL_Texture* texture) {
     const float u[4] = {q.u0, q.u1, q.u1, q.u0}, v[4] = {q.v0, q.v0, q.v1, q.v1};
     const int base = int(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{q.corners[i].x, q.corners[i].y}, c, {u[i] / batchW_, v[i] / batchH_}});
+        vertices_.push_back(
+            {{q.corners[i].x * scale, q.corners[i].y * scale}, c, {u[i] / batchW_, v[i] / batchH_}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void GpuBackend::DrawQuads(const std::vector<Quad>& quads) {
+void GpuBackend::DrawQuads(const std::vector<Quad>& quads, float scale) {
     for (const Quad& q : quads) {
         SDL_Texture* t = q.texture.IsSolid() ? nullptr : Find(q.texture);
         if (!q.texture.IsSolid() && !t) continue;
-        Add(q, t);
+        Add(q, t, scale);
     }
     Flush();
 }
@@ -109,29 +115,33 @@ void GpuBackend::Render(const DrawList& list) {
     ++frame_;
     const SDL_Color bg = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    if (list.HasWorld() && EnsureWorld(list.worldWidth, list.worldHeight)) {
+    // The world is drawn at a whole scale at or above the zoom and filtered down once, so every art
+    // pixel is the same size on the screen; at a whole zoom that is a plain copy.
+    const Rect& to = list.worldOnScreen;
+    const float zoom = list.HasWorld() ? (to.xMax - to.xMin) / float(list.worldWidth) : 1;
+    const int k = WorldView::WholeScaleFor(zoom, list.worldWidth, list.worldHeight, maxTextureSide_);
+    if (list.HasWorld() && EnsureWorld(list.worldWidth * k, list.worldHeight * k)) {
         SDL_SetRenderTarget(renderer_, world_);
         SDL_RenderClear(renderer_);
-        DrawQuads(list.world);
+        DrawQuads(list.world, float(k));
         if (list.tint.r < 1 || list.tint.g < 1 || list.tint.b < 1) {
-            // The global light multiplies the world (the buffer is art-sized, so this is cheap).
+            // The global light multiplies the world (the buffer is about the screen's size, one fill).
             const SDL_Color t = ToSdl(list.tint);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
             SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, 255);
             SDL_RenderFillRect(renderer_, nullptr);
         }
-        DrawQuads(list.lights);
+        DrawQuads(list.lights, float(k));
         SDL_SetRenderTarget(renderer_, nullptr);
-        const SDL_FRect to{list.worldOnScreen.xMin, list.worldOnScreen.yMin,
-                           list.worldOnScreen.xMax - list.worldOnScreen.xMin,
-                           list.worldOnScreen.yMax - list.worldOnScreen.yMin};
+        const SDL_FRect onScreen{to.xMin, to.yMin, to.xMax - to.xMin, to.yMax - to.yMin};
         SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer_, world_, nullptr, &to);
+        SDL_SetTextureScaleMode(world_, zoom == float(k) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopyF(renderer_, world_, nullptr, &onScreen);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderClear(renderer_);
     }
-    DrawQuads(list.screen);
+    DrawQuads(list.screen, 1);
     ForgetUnused();
 }
 

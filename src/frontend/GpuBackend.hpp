@@ -1,7 +1,8 @@
 #pragma once
 // The SDL renderer backend: pictures become textures (one per bitmap, so the sprites of one art
 // file share it), quads go out in batches of one texture and blend through SDL_RenderGeometry, the
-// world is drawn into an art-sized target texture and scaled onto the screen.
+// world is drawn into a target texture at a whole number of pixels per art pixel and filtered down
+// onto the screen.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -31,8 +32,9 @@ private:
     };
     SDL_Texture* Find(const TextureRef& ref);
     bool EnsureWorld(int width, int height);
-    void DrawQuads(const std::vector<Quad>& quads);
-    void Add(const Quad& q, SDL_Texture* texture);
+    // Quads in target pixels times `scale`.
+    void DrawQuads(const std::vector<Quad>& quads, float scale);
+    void Add(const Quad& q, SDL_Texture* texture, float scale);
     void Flush();
     void ForgetUnused();
 
@@ -40,6 +42,7 @@ private:
     std::unordered_map<uint64_t, Texture> textures_;
     SDL_Texture* world_ = nullptr;
     int worldWidth_ = 0, worldHeight_ = 0;
+    int maxTextureSide_ = 0;  // 0: the renderer sets no limit
     // The batch being built.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

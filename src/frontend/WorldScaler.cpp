@@ -1,0 +1,182 @@
+#include "frontend/WorldScaler.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "frontend/PixelTarget.hpp"
+
+namespace furrow {
+
+namespace {
+
+constexpr uint32_t kWhole = 128;  // shares are counted in 128ths: a byte times a share fits 16 bits
+
+// Bytes of `a` and `b` mixed, `share[i]` 128ths of a's: rows of pixels channel by channel, which the
+// compiler turns into a few wide multiplies per 16 bytes.
+void MixBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint8_t* __restrict share,
+              uint8_t* __restrict out, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        out[i] = uint8_t((uint16_t(a[i] * share[i]) + uint16_t(b[i] * (kWhole - share[i])) + 64) >> 7);
+}
+
+// The same with one share for the whole row.
+void MixBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, uint32_t share,
+              uint8_t* __restrict out, size_t n) {
+    const uint16_t s = uint16_t(share), rest = uint16_t(kWhole - share);
+    for (size_t i = 0; i < n; ++i) out[i] = uint8_t((uint16_t(a[i] * s) + uint16_t(b[i] * rest) + 64) >> 7);
+}
+
+// Each art pixel becomes `k` screen pixels; the first run may be cut short by the scroll offset.
+void StretchRow(const uint32_t* __restrict src, uint32_t* __restrict out, int width, int first, int firstRun,
+                int k) {
+    int x = 0, s = first;
+    for (; x < firstRun && x < width; ++x) out[x] = src[s];
+    ++s;
+    if (k == 2) {
+        for (; x + 2 <= width; x += 2, ++s) out[x] = out[x + 1] = src[s];
+    } else if (k == 3) {
+        for (; x + 3 <= width; x += 3, ++s) out[x] = out[x + 1] = out[x + 2] = src[s];
+    } else {
+        for (; x + k <= width; x += k, ++s) std::fill_n(out + x, k, src[s]);
+    }
+    for (; x < width; ++x) out[x] = src[s];
+}
+
+// Screen positions are kept this far out so that a broken camera cannot overflow an int.
+constexpr double kFar = double(1 << 29);
+
+int Floor(double v) {
+    return v > -kFar ? (v < kFar ? int(std::floor(v)) : int(kFar)) : -int(kFar);
+}
+
+}  // namespace
+
+void WorldScaler::Axis::Plan(int size, int artSize, float start, float zoom) {
+    first.resize(size_t(size));
+    share.assign(size_t(size), kWhole);
+    whole = true;
+    runs = firstRun = 0;
+    const double z = zoom, s0 = start;
+    for (int i = 0; i < size; ++i) {
+        // Below zoom 1 the art pixel under the screen pixel's centre; above, the one at its start.
+        const double at = zoom < 1 ? (double(i) + 0.5 - s0) / z : (double(i) - s0) / z;
+        first[size_t(i)] = std::clamp(Floor(at), 0, artSize - 1);
+    }
+    if (zoom >= 1) {
+        for (int i = 0; i < size; ++i) {
+            const int c = first[size_t(i)];
+            if (c + 1 >= artSize || double(i) < s0) continue;
+            const double inside = s0 + double(c + 1) * z - double(i);  // of this pixel, in art pixel c
+            // Mixing takes the next art pixel from the next screen pixel, which starts inside it.
+            const bool nextFollows = i + 1 >= size || first[size_t(i) + 1] == c + 1;
+            if (inside >= 1 || !nextFollows) continue;
+            share[size_t(i)] = uint8_t(std::clamp(std::lround(inside * kWhole), 0L, long(kWhole)));
+            whole = whole && share[size_t(i)] == kWhole;
+        }
+    }
+    // Run by run: how many screen pixels start in each art pixel shown, and the share of the last
+    // of them, its edge with the next art pixel (128 when it has none).
+    lengths.clear();
+    edgeShares.clear();
+    longest = 0;
+    for (int i = 0; i < size;) {
+        int n = 1;
+        while (i + n < size && first[size_t(i) + size_t(n)] == first[size_t(i)]) ++n;
+        lengths.push_back(n);
+        edgeShares.insert(edgeShares.end(), 4, share[size_t(i) + size_t(n) - 1]);
+        longest = std::max(longest, n);
+        i += n;
+    }
+    const long k = std::lround(zoom);
+    if (!whole || k < 2 || std::fabs(zoom - float(k)) >= 1e-4f || size == 0) return;
+    while (firstRun < size && first[size_t(firstRun)] == first[0]) ++firstRun;
+    // Runs step one art pixel per k screen pixels: only while the buffer reaches the far edge.
+    if (firstRun <= k && (firstRun >= size || first[0] + 1 + (size - 1 - firstRun) / k < artSize))
+        runs = int(k);
+}
+
+void WorldScaler::Row(const uint32_t* src, uint32_t* out, int width, int artWidth) {
+    const int* cols = x_.first.data();
+    if (x_.whole) {
+        if (x_.runs)
+            StretchRow(src, out, width, cols[0], x_.firstRun, x_.runs);
+        else
+            for (int i = 0; i < width; ++i) out[i] = src[cols[i]];
+        return;
+    }
+    // Each art pixel's edge with the next, mixed at art size (a run's last pixel; the art pixel
+    // itself where it has no edge), then the runs: the art pixel, then its edge.
+    const uint32_t* __restrict from = src + cols[0];
+    const int artPixels = int(x_.lengths.size());
+    const int mixed = std::min(artPixels, artWidth - 1 - cols[0]);
+    uint32_t* __restrict edges = edges_.data();
+    MixBytes(reinterpret_cast<const uint8_t*>(from), reinterpret_cast<const uint8_t*>(from + 1),
+             x_.edgeShares.data(), reinterpret_cast<uint8_t*>(edges), size_t(std::max(mixed, 0)) * 4);
+    for (int j = std::max(mixed, 0); j < artPixels; ++j) edges[j] = from[j];
+    const int* __restrict lengths = x_.lengths.data();
+    int at = 0;
+    if (x_.longest <= 4) {
+        // Four copies, then the edge over the last; the next run starts on top of the spare ones.
+        uint32_t* __restrict row = rowWithSpare_.data();
+        for (int j = 0; j < artPixels; ++j) {
+            const uint32_t v = from[j];
+            const int n = lengths[j];
+            row[at] = row[at + 1] = row[at + 2] = row[at + 3] = v;
+            row[at + n - 1] = edges[j];
+            at += n;
+        }
+        std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
+        return;
+    }
+    for (int j = 0; j < artPixels; ++j) {
+        const int n = lengths[j];
+        std::fill_n(out + at, n - 1, from[j]);
+        out[at + n - 1] = edges[j];
+        at += n;
+    }
+}
+
+void WorldScaler::Scale(const PixelTarget& world, const Rect& onScreen, const PixelTarget& target) {
+    const int width = target.width;
+    if (width <= 0 || target.height <= 0) return;
+    x_.Plan(width, world.width, onScreen.xMin, (onScreen.xMax - onScreen.xMin) / float(world.width));
+    y_.Plan(target.height, world.height, onScreen.yMin,
+            (onScreen.yMax - onScreen.yMin) / float(world.height));
+    edges_.resize(x_.lengths.size());
+    rowWithSpare_.resize(size_t(width) + 3);
+    for (auto& s : scratch_) s.resize(size_t(width));
+    const size_t bytes = size_t(width) * sizeof(uint32_t);
+    // The last art row scaled across, and where it is: a screen row or a scratch row.
+    int scaledRow = -1;
+    const uint32_t* scaled = nullptr;
+    for (int y = 0; y < target.height; ++y) {
+        const int r = y_.first[size_t(y)];
+        const uint32_t share = y_.share[size_t(y)];
+        uint32_t* __restrict out = target.Row(y);
+        if (share == kWhole) {
+            if (r == scaledRow)
+                std::memcpy(out, scaled, bytes);
+            else
+                Row(world.Row(r), out, width, world.width);
+            scaledRow = r;
+            scaled = out;
+            continue;
+        }
+        // A row on an edge between art rows r and r + 1.
+        const uint32_t* above = r == scaledRow ? scaled : nullptr;
+        uint32_t* below = above == scratch_[0].data() ? scratch_[1].data() : scratch_[0].data();
+        if (!above) {
+            Row(world.Row(r), below, width, world.width);
+            above = below;
+            below = scratch_[1].data();
+        }
+        Row(world.Row(r + 1), below, width, world.width);
+        MixBytes(reinterpret_cast<const uint8_t*>(above), reinterpret_cast<const uint8_t*>(below), share,
+                 reinterpret_cast<uint8_t*>(out), bytes);
+        scaledRow = r + 1;
+        scaled = below;
+    }
+}
+
+}  // namespace furrow
