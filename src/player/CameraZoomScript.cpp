@@ -45,6 +45,8 @@ void CameraZoomScript::ButtonClick() {
     }
     slider->SetActive(true);
     sliderTouchCounter = sliderTouchTime;
+    // The button counts as a touch of the slider: it shows bright, not left faded from before.
+    if (cGroup) cGroup->alpha = 1;
 }
 
 void CameraZoomScript::StartDrag() {

@@ -68,7 +68,9 @@ void InputManager::HandleTwoFingers() {
     }
     const Touch& a = GetEngine().input.touches[0];
     const Touch& b = GetEngine().input.touches[1];
-    if (a.phase == TouchPhase::Began && b.phase == TouchPhase::Began)
+    // A phone's second finger lands a frame or more after the first: the spread is taken whenever
+    // either lands, so the pinch's first move does not measure from a stale distance.
+    if (a.phase == TouchPhase::Began || b.phase == TouchPhase::Began)
         lastDist = Vector2::Distance(a.position, b.position);
     if (a.phase == TouchPhase::Moved && b.phase == TouchPhase::Moved) {
         const float d = Vector2::Distance(a.position, b.position);

@@ -82,7 +82,12 @@ void PlayerScript::MovePlayer() {
         next.z = 0;
         gameObject().SetPosition(next);
         const float dx = next.x - waypoint.x, dy = next.y - waypoint.y;
-        if (dx * dx + dy * dy < 1e-10f) wayPoints->erase(wayPoints->begin());
+        // A waypoint is dropped a hair short of it; standing exactly on it keeps the facing test of
+        // the next run, which compares exact coordinates, from seeing a diagonal.
+        if (dx * dx + dy * dy < 1e-10f) {
+            gameObject().SetPosition({waypoint.x, waypoint.y, 0});
+            wayPoints->erase(wayPoints->begin());
+        }
     }
     if (!wayPoints->empty()) return;
     if (endPosObject && endPosObject->activeSelf())

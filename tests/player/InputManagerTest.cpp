@@ -125,6 +125,28 @@ TEST_F(InputManagerTest, PinchAndWheelZoomWithinTheBounds) {
     EXPECT_FLOAT_EQ(rig->orthographicSize, 15) << "the wheel keeps to the same bounds";
 }
 
+TEST_F(InputManagerTest, APinchWhoseSecondFingerLandsLaterZoomsFromTheSpreadItLandedAt) {
+    UseTouchScreen();
+    struct Case {
+        const char* what;
+        int laterFinger;
+    } cases[] = {{"the second finger lands a frame later", 2},
+                 {"the finger that lands later is first in the list", 1}};
+    for (const Case& c : cases) {
+        Load();
+        engine.input.touches.clear();
+        const int early = c.laterFinger == 2 ? 1 : 2;
+        Touch(early, {600, 360}, TouchPhase::Began);
+        Frames(1);
+        Touch(c.laterFinger, {700, 360}, TouchPhase::Began);
+        Frames(1);
+        Touch(1, {595, 360}, TouchPhase::Moved);
+        Touch(2, {705, 360}, TouchPhase::Moved);
+        Frames(1);
+        EXPECT_FLOAT_EQ(rig->orthographicSize, 8.9f) << c.what << ": a 10 px spread zooms in by 0.1";
+    }
+}
+
 TEST_F(InputManagerTest, TheZoomSliderFadesWhenLeftAloneAndBrightensOnADrag) {
     Load();
     GameObject& slider = *zoom->sliderObject;
@@ -149,6 +171,21 @@ TEST_F(InputManagerTest, TheZoomSliderFadesWhenLeftAloneAndBrightensOnADrag) {
     zoom->EndDrag();
     zoom->ButtonClick();
     EXPECT_FALSE(slider.activeSelf());
+}
+
+TEST_F(InputManagerTest, TheZoomButtonShowsTheSliderBrightEvenAfterItFaded) {
+    Load();
+    CanvasGroup& group = *zoom->cGroup;
+    zoom->ButtonClick();
+    Frames(int(0.5f / kDt) + 1);
+    ASSERT_FLOAT_EQ(group.alpha, 0.25f);
+    zoom->ButtonClick();
+    zoom->ButtonClick();
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "bright at once";
+    Frames(int(0.5f / kDt) - 1);
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "and for the slider's bright time";
+    Frames(2);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
 }
 
 }  // namespace

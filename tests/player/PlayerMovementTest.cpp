@@ -32,6 +32,21 @@ TEST_F(PlayerMovementTest, FacesTheWayOfTheNextWaypoint) {
     }
 }
 
+TEST_F(PlayerMovementTest, AWaypointReachedAHairShortIsStoodOnAndTheNextRunFacesItsWay) {
+    // One frame's step (speed 4 at 1/64 s) from the turn point and a few float steps more, as a
+    // re-tap from between cell centres leaves it: the step ends a hair east of the turn point.
+    const float step = 4 * kDt;
+    Load({5.5f + step + 2e-6f, 5.5f, 0});
+    player->wayPoints = std::vector<Vector3>{{5.5f, 5.5f, 0}, {5.5f, 7.5f, 0}};
+    player->endPosObject->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(player->wayPoints->size(), 1u) << "the turn point is reached";
+    EXPECT_EQ(Position(), (Vector3{5.5f, 5.5f, 0})) << "standing exactly on it";
+    Frames(1);
+    EXPECT_EQ(Facing(), 2) << "the run north faces north";
+    EXPECT_FLOAT_EQ(Position().x, 5.5f);
+}
+
 TEST_F(PlayerMovementTest, AClickWalksToTheCellCentreAndArrives) {
     Load();
     ClickWorld({9.2f, 5.9f, 0});
