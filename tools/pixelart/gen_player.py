@@ -256,9 +256,18 @@ def walk(d, f):
     return fr.done()
 
 
+def clods(canvas, x, y, mirror=False):
+    """Soil thrown up by the blade around (x, y): a few dark and light crumbs."""
+    for dx, dy, ch in [(-2, -1, "b"), (1, -2, "n"), (2, 0, "b"), (-1, -3, "d"), (3, -2, "t")]:
+        canvas.set(OX + x + (-dx if mirror else dx), OY + y + dy, ch)
+
+
 def till(d, f):
-    """Raise, swing, impact: the hoe, axe and pick all use this swing."""
+    """Raise, swing, impact and follow-through: the hoe, axe and pick all use this swing. The
+    fourth frame is the impact held, with soil thrown up where the blade went in."""
     fr = Frame()
+    hold = f == 3
+    f = min(f, 2)
     lean = (0, 1, 2)[f]
     if d == "east":
         fr.part(LEGS[("east", "stride")], 0, 17)
@@ -269,11 +278,14 @@ def till(d, f):
             hoe(fr.behind, 6, 10, 1, 1, [(-1, 0, "e"), (-2, 1, "m"), (-2, 2, "K"), (0, -1, "i")])
             fr.arm(7, 12, 6, 10, side=True)
         elif f == 1:
-            hoe(fr.behind, 9, 9, 13, 0, [(1, 0, "e"), (2, 1, "m"), (2, 2, "K"), (1, 1, "m")])
-            fr.arm(7, 12, 9, 9, side=True)
+            # Over the head and coming down in front: the hands high before the face.
+            hoe(fr.behind, 10, 9, 15, 3, [(1, 0, "e"), (1, 1, "m"), (1, 2, "K"), (0, -1, "i")])
+            fr.arm(7, 12, 10, 10)
         else:
             hoe(fr.front, 10, 14 + dy, 17, 17, [(0, 1, "e"), (0, 2, "m"), (1, 3, "K"), (1, 1, "m")])
             fr.arm(7, 12 + dy, 10, 14 + dy, side=True)
+            if hold:
+                clods(fr.front, 18, 19)
     elif d == "south":
         fr.part(LEGS[("south", "stand")], 0, 17)
         dy = (0, 0, 1)[f]
@@ -291,6 +303,8 @@ def till(d, f):
             hoe(fr.front, 8, 15, 8, 22, [(-1, 0, "e"), (1, 0, "m"), (-1, 1, "m"), (1, 1, "K"), (0, 1, "K")])
             fr.arm(3, 13, 7, 15)
             fr.arm(12, 13, 9, 15, near=False)
+            if hold:
+                clods(fr.front, 8, 23)
     else:
         fr.part(LEGS[("north", "stand")], 0, 17)
         dy = (0, 0, 1)[f]
@@ -306,6 +320,8 @@ def till(d, f):
             hoe(fr.behind, 8, 4, 8, -1, [(-1, 0, "e"), (1, 0, "m"), (0, -1, "m"), (-1, -1, "e"), (1, -1, "K")])
             fr.arm(3, 12 + dy, 5, 9 + dy, behind=True)
             fr.arm(12, 12 + dy, 10, 9 + dy, near=False, behind=True)
+            if hold:
+                clods(fr.front, 8, 0)
     return fr.done()
 
 
@@ -316,9 +332,13 @@ def kneel_body(fr, d, dy=4, lean=0):
 
 
 def sow(d, f):
+    """Kneel with a pinch of seed, reach out, scatter, and the seeds lie in the soil as the hand
+    comes back."""
     fr = Frame()
     dy = 4
     kneel_body(fr, d, dy)
+    if f == 3:
+        return sown(fr, d, dy)
     seeds = [[], [(0, 0)], [(0, 0), (-1, 2), (1, 3)]][f]
     if d == "east":
         hand = [(8, 16), (11, 15), (12, 16)][f]
@@ -341,8 +361,25 @@ def sow(d, f):
     return fr.done()
 
 
+def sown(fr, d, dy):
+    ground = {"east": [(13, 21), (15, 22), (17, 21)], "south": [(6, 22), (8, 23), (10, 22)],
+              "north": [(6, 5), (8, 4), (10, 5)]}[d]
+    if d == "east":
+        fr.arm(7, 12 + dy - 1, 9, 16, side=True)
+    else:
+        fr.arm(3, 12 + dy - 1, 4, 16)
+        fr.arm(12, 12 + dy - 1, 12, 15 + dy - 1, near=False)
+    for x, y in ground:
+        fr.front.set(OX + x, OY + y, "b")
+        fr.front.set(OX + x + 1, OY + y, "t")
+    return fr.done()
+
+
 def water(d, f):
+    """Lift the can, tip it, pour, and the last drops splash on the ground as it tips back."""
     fr = Frame()
+    last = f == 3
+    f = (0, 1, 2, 1)[f]
     tilt = (0, 1, 1)[f]
     if d == "east":
         fr.part(LEGS[("east", "stand")], 0, 17)
@@ -350,10 +387,12 @@ def water(d, f):
         fr.part(HEAD[d], 0, 2)
         can(fr.front, 9, 12 + tilt, tilt)
         fr.arm(7, 12, 9, 13 + tilt, side=True)
-        if f >= 1:
+        if f >= 1 and not last:
             stream(fr.front, [(16, 15), (17, 16), (17, 17), (18, 18)][: 2 + f])
-        if f == 2:
+        if f == 2 or last:
             stream(fr.front, [(16, 19), (19, 19), (18, 20)])
+        if last:
+            stream(fr.front, [(15, 20), (20, 20), (17, 21)])
     elif d == "south":
         fr.part(LEGS[("south", "stand")], 0, 17)
         fr.part(TORSO[d], 0, 11)
@@ -361,15 +400,19 @@ def water(d, f):
         can(fr.front, 6, 14 + tilt, tilt)
         fr.arm(3, 12, 5, 15 + tilt)
         fr.arm(12, 12, 11, 15, near=False)
-        if f >= 1:
+        if f >= 1 and not last:
             stream(fr.front, [(13, 17), (13, 18), (14, 19), (13, 20)][: 2 + f])
-        if f == 2:
+        if f == 2 or last:
             stream(fr.front, [(12, 21), (15, 21), (14, 22)])
+        if last:
+            stream(fr.front, [(11, 22), (16, 22), (13, 23)])
     else:
         fr.part(LEGS[("north", "stand")], 0, 17)
         can(fr.behind, 9, 6 + tilt, tilt)
-        if f >= 1:
+        if f >= 1 and not last:
             stream(fr.behind, [(16, 6), (16, 5), (17, 4), (16, 3)][: 2 + f])
+        if last:
+            stream(fr.behind, [(15, 2), (18, 2), (16, 1)])
         fr.part(TORSO[d], 0, 11)
         fr.part(HEAD[d], 0, 2)
         fr.arm(12, 12, 13, 10, near=False)
@@ -378,7 +421,10 @@ def water(d, f):
 
 
 def harvest(d, f):
+    """Bend, kneel and grab, pull it up, and stand holding it at the chest."""
     fr = Frame()
+    if f == 3:
+        return harvested(fr, d)
     dy = (2, 4, 1)[f]
     if f == 1:
         kneel_body(fr, d, dy)
@@ -398,6 +444,21 @@ def harvest(d, f):
         hands = [((4, 16), (11, 16)), ((4, 18), (11, 18)), ((5, 13), (10, 13))][f]
         fr.arm(3, top, *hands[0], behind=f != 2)
         fr.arm(12, top, *hands[1], near=False, behind=f != 2)
+    return fr.done()
+
+
+def harvested(fr, d):
+    fr.part(LEGS[(d, "stand")], 0, 17)
+    fr.part(TORSO[d], 0, 11)
+    fr.part(HEAD[d], 0, 2)
+    if d == "east":
+        fr.arm(7, 12, 9, 13, side=True)
+    elif d == "south":
+        fr.arm(3, 12, 6, 14)
+        fr.arm(12, 12, 9, 14, near=False)
+    else:
+        fr.arm(3, 12, 5, 12, behind=True)
+        fr.arm(12, 12, 10, 12, near=False, behind=True)
     return fr.done()
 
 
@@ -450,8 +511,8 @@ def bevel_rect(c, x, y, w, h, dark, mid, light):
     c.vline(x + w - 1, y, y + h - 1, dark)
 
 
-ACTIONS = [("idle", 2, idle), ("walk", 4, walk), ("till", 3, till), ("sow", 3, sow), ("water", 3, water),
-           ("harvest", 3, harvest)]
+ACTIONS = [("idle", 2, idle), ("walk", 4, walk), ("till", 4, till), ("sow", 4, sow), ("water", 4, water),
+           ("harvest", 4, harvest)]
 DIRS = ["south", "east", "north"]
 
 
