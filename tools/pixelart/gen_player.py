@@ -257,8 +257,8 @@ def walk(d, f):
 
 
 def clods(canvas, x, y, mirror=False):
-    """Soil thrown up by the blade around (x, y): a few dark and light crumbs."""
-    for dx, dy, ch in [(-2, -1, "b"), (1, -2, "n"), (2, 0, "b"), (-1, -3, "d"), (3, -2, "t")]:
+    """Soil thrown up by the blade around (x, y): crumbs light enough to show over the soil."""
+    for dx, dy, ch in [(-2, -1, "t"), (1, -2, "s"), (2, 0, "n"), (-1, -3, "s"), (3, -2, "t"), (-3, 0, "n")]:
         canvas.set(OX + x + (-dx if mirror else dx), OY + y + dy, ch)
 
 
