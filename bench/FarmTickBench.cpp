@@ -4,11 +4,9 @@
 // "Inventory Full". Then the same with four times of each on four times the area, in the same run.
 //
 // Goals: a tick at most 5 % of a 60 fps frame (0.83 ms), and four times the objects cost at most
-// 4.4 times the tick. BM_FarmTickScaling times both sizes frame by frame, interleaved, and prints
+// 4.4 times the tick. BM_FarmTickScaling times both sizes in bursts of frames in turn, and prints
 // "tick_1x_ms", "tick_4x_ms", "ratio_4x" and "share_of_frame" (the 1x tick over 16.7 ms).
 //
-// Until crops are built, `CropStandIn` does a crop's work every tick: the point query for the
-// tilled ground under it, reading whether that ground is watered, and choosing its picture.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,10 +21,12 @@
 #include "items/ItemPickups.hpp"
 #include "items/ItemStacks.hpp"
 #include "items/LMSItems.hpp"
+#include "level/LevelManagerScript.hpp"
+#include "objects/CropScript.hpp"
+#include "objects/TilledGroundScript.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"
-#include "platform/Physics2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "player/PlayerScript.hpp"
@@ -37,48 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCrops = 2000, kTrees = 300, kPickups = 200, kPile = 10;
-
-// The tilled ground's tick: the picture that fits its flags.
-class TilledGroundStandIn : public ComponentOf<TilledGroundStandIn> {
-public:
-    static constexpr std::string_view kClassName = "TilledGroundStandIn";
-    bool isWatered = false;
-    bool isFertilized = false;
-    const Sprite* watered = nullptr;
-    const Sprite* fertilised = nullptr;
-    void Update() override {
-        auto* renderer = gameObject().GetComponent<SpriteRenderer>();
-        if (!renderer) return;
-        if (isFertilized)
-            renderer->sprite = fertilised;
-        else if (isWatered)
-            renderer->sprite = watered;
-    }
-};
-
-// A crop's tick: its picture by growth day, then the point query for the ground under it.
-class CropStandIn : public ComponentOf<CropStandIn> {
-public:
-    static constexpr std::string_view kClassName = "CropStandIn";
-    int cropGrowthDay = 3;
-    std::vector<int> growthDays{0, 2, 4};
-    std::vector<const Sprite*> growthStageSprites{nullptr, nullptr, nullptr};
-    bool isWatered = false;
-    void Update() override {
-        auto* renderer = gameObject().GetComponent<SpriteRenderer>();
-        for (size_t i = growthDays.size(); i-- > 0;)
-            if (cropGrowthDay >= growthDays[i]) {
-                if (renderer) renderer->sprite = growthStageSprites[i];
-                break;
-            }
-        for (Collider2D* c : Physics2D::OverlapPointAll(GetScene(), gameObject().Position().XY()))
-            if (c->gameObject().tag == "TilledGround") {
-                const auto* ground = c->gameObject().GetComponent<TilledGroundStandIn>();
-                if (ground && ground->isWatered) isWatered = true;
-                break;
-            }
-    }
-};
 
 const Assets& GameAssets() {
     static const Assets assets = [] {
@@ -98,19 +56,25 @@ GameObject& Placed(Scene& s, const std::string& name, Vector3 at) {
     return o;
 }
 
-// Crops one to a cell in a block of 50×40 cells times `scale` in area, each on its tilled ground.
+// Tomato crops one to a cell in a block of 50×40 cells times `scale` in area, each on its tilled
+// ground (every third of it watered), copied from the level's own templates; alive, in their season
+// and half grown, so every tick picks a growth stage and asks for the ground.
 void PlantCrops(Scene& s, int scale) {
+    const GameObject* groundTemplate = s.FindTemplate("TilledGround");
+    const GameObject* cropTemplate = s.FindTemplate("TomatoCrop");
+    if (!groundTemplate || !cropTemplate) {
+        std::fprintf(stderr, "bench: the level has no TilledGround or TomatoCrop template\n");
+        return;
+    }
+    const auto& level = *s.FindWithTag("LevelManager")->GetComponent<LevelManagerScript>();
     const int columns = 50 * (scale == 4 ? 2 : 1);
     for (int i = 0; i < kCrops * scale; ++i) {
         const Vector3 cell{2.5f + float(i % columns), 2.5f + float(i / columns), 0};
-        GameObject& ground = Placed(s, "TilledGround", cell);
-        ground.tag = "TilledGround";
-        ground.AddComponent<BoxCollider2D>().isTrigger = true;
-        ground.AddComponent<TilledGroundStandIn>().isWatered = i % 3 == 0;
-        GameObject& crop = Placed(s, "Crop", cell);
-        crop.tag = "CropObject";
-        crop.AddComponent<BoxCollider2D>().isTrigger = true;
-        crop.AddComponent<CropStandIn>();
+        s.Instantiate(*groundTemplate, cell).GetComponent<TilledGroundScript>()->isWatered = i % 3 == 0;
+        auto& crop = *s.Instantiate(*cropTemplate, cell).GetComponent<CropScript>();
+        crop.growWeather = level.weatherLMS;
+        crop.cropPlantDay = crop.lastDayWatered = level.totalDayCount;
+        crop.cropGrowthDay = 3;
     }
 }
 
@@ -174,9 +138,10 @@ struct Farm {
         engine.Frame(kFrame);
         engine.input.NextFrame();
     }
-    double TimedFrame() {
+    // Milliseconds of `frames` frames in a row.
+    double TimedFrames(int frames) {
         const auto start = Clock::now();
-        Frame();
+        for (int i = 0; i < frames; ++i) Frame();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     size_t Objects() const { return engine.activeScene()->objects().size(); }
@@ -202,17 +167,20 @@ void BM_FarmTick(benchmark::State& state) {
 // 0 is the level as it ships, with none of the farm.
 BENCHMARK(BM_FarmTick)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// Both sizes in one run, a frame of each in turn, so a busy machine slows both alike.
+// Both sizes in one run, a short burst of frames of each in turn, so a busy machine slows both alike
+// while each still runs warm, as the one scene of a game does (frame by frame in turn, each size
+// would mostly measure the other one evicting it from the caches).
 void BM_FarmTickScaling(benchmark::State& state) {
+    constexpr int kBurst = 30;
     Farm small(1), large(4);
     double smallMs = 0, largeMs = 0;
     for (auto _ : state) {
-        const double s = small.TimedFrame();
-        largeMs += large.TimedFrame();
+        const double s = small.TimedFrames(kBurst);
+        largeMs += large.TimedFrames(kBurst);
         smallMs += s;
-        state.SetIterationTime(s / 1000.0);
+        state.SetIterationTime(s / 1000.0 / kBurst);
     }
-    const double n = double(state.iterations());
+    const double n = double(state.iterations()) * kBurst;
     state.counters["tick_1x_ms"] = smallMs / n;
     state.counters["tick_4x_ms"] = largeMs / n;
     state.counters["ratio_4x"] = largeMs / smallMs;
