@@ -55,7 +55,7 @@ BLOCKING = {"water", "shore_n", "shore_s", "shore_e", "shore_w", "cliff", "cliff
 WALK_ON = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "TreePlace", "FruitTreePlace",
            "RockPlace"}
 # Scenery objects that block their own cell on the walkable map.
-SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table"}
+SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table", "Signpost"}
 # Markers the player acts on; their cells stay farmable so the approach tests accept them.
 # Places where a tree or a rock may stand; each blocks its cell while something grows there.
 STANDING_PLACES = {"TreePlace", "FruitTreePlace", "RockPlace"}
@@ -69,7 +69,7 @@ TREE_KINDS = ["oak", "pine", "birch", "maple", "willow"]
 ROCK_GRADES = ["stone", "stone", "stone", "copper", "copper", "silver", "gold"]
 # The order of objects in their layers: the game builds them in this order.
 OBJECT_ORDER = {"Areas": ["CameraBounds", "FarmArea", "HouseArea", "PierArea"],
-                "Teleports": ["Teleport", "Arrival"]}
+                "Teleports": ["Teleport", "Arrival", "TeleportParent"]}
 
 
 def look_of(marker_type, index, props):
@@ -80,6 +80,7 @@ def look_of(marker_type, index, props):
         "RockPlace": lambda: "rock/%s/normal" % ROCK_GRADES[index % len(ROCK_GRADES)],
         "FruitTreePlace": lambda: "fruittree/%s/plain" % props["kind"],
         "Stall": lambda: "object/stall_%s" % props["seller"],
+        "Signpost": lambda: "object/signpost_%s" % props["to"],
     }.get(marker_type)
     return {"SpriteRenderer.sprite": sprite()} if sprite else {}
 
@@ -150,8 +151,10 @@ class Region:
         seen = flood((self.x + start[0], self.y + start[1]), blocked)
         return all(p in seen or p in blocked for p in inside)
 
-    def teleport(self, name, c, r, place_name, target):
-        self.level.teleport(name, self.x + c, self.y + r, place_name, target)
+    def teleport(self, name, c, r, place_name, target, arrow=None):
+        """A teleport on the cell, leading to the arrival `target`; `arrow` ("east", "west", "south")
+        draws the way on over an exit that has no door of its own."""
+        self.level.teleport(name, self.x + c, self.y + r, place_name, target, arrow)
 
     def arrival(self, name, c, r):
         self.level.point("Teleports", "Arrival", name, self.x + c, self.y + r, {})
@@ -195,11 +198,22 @@ class Level:
             "x": x * CELL + CELL / 2, "y": y * CELL + CELL / 2, "width": 0, "height": 0,
             "rotation": 0, "visible": True, "point": True, "properties": props_json(props)})
 
-    def teleport(self, name, x, y, place_name, target):
+    def teleport(self, name, x, y, place_name, target, arrow=None):
+        props = {"TeleportPoint.placeName": place_name, "TeleportPoint.destination": "Teleports/" + target}
+        if arrow:
+            props["SpriteRenderer.sprite"] = "object/exit_" + arrow
         self.objects["Teleports"].append({
             "id": self.new_id(), "name": name, "type": "Teleport",
             "x": x * CELL, "y": y * CELL, "width": CELL, "height": CELL, "rotation": 0, "visible": True,
-            "properties": props_json({"placeName": place_name, "target": target})})
+            "properties": props_json(props)})
+
+    def pair(self, one, other):
+        """The two teleports of a way between places, each leading to the other's place; the pair
+        stands on the first one's cell."""
+        first = next(o for o in self.objects["Teleports"] if o["name"] == one)
+        self.point("Teleports", "TeleportParent", one + "Pair", int(first["x"] // CELL), int(first["y"] // CELL),
+                   {"TeleportParent.teleportPoint_1": "Teleports/" + one,
+                    "TeleportParent.teleportPoint_2": "Teleports/" + other})
 
     def area(self, kind, name, reg, c0=0, r0=0, w=None, h=None, **props):
         """A rectangle-shaped polygon over cells of a region (the whole region by default)."""
@@ -341,15 +355,18 @@ def build_farm(level):
     forest_ring(farm, salt=2, thick=1, ragged=1)
     farm.rect(0, 0, 35, 1, "forest")  # a denser wood behind the house
 
-    # House front on the north side: roof, wall, door facing the farm, flower beds, a fenced yard.
-    farm.rect(13, 1, 21, 2, "roof")
-    farm.rect(13, 3, 21, 4, "wall_wood")
+    # House front on the north side, in a fenced yard with flower beds: the house picture (five cells
+    # wide, four high, the wood behind its roof) stands on the door cell, which is the way in; the
+    # other cells under it are solid.
     door = (17, 4)
-    open_cells(farm, [door])
+    farm.rect(12, 2, 22, 6, "grass")
+    for c in range(15, 20):
+        for r in range(1, 5):
+            if (c, r) != door:
+                farm.block(c, r)
     farm.put(*door, "path")
-    farm.rect(12, 5, 22, 6, "grass")
-    for c in (13, 14, 20, 21):
-        farm.put(c, 5, "flowerbed")
+    for c, r in ((13, 5), (14, 5), (20, 5), (21, 5), (12, 3), (22, 3)):
+        farm.put(c, r, "flowerbed")
     for r in range(2, 7):
         farm.put(11, r, "fence")
         farm.put(23, r, "fence")
@@ -357,8 +374,6 @@ def build_farm(level):
     farm.marker("HouseFront", *door, name="HouseDoor")
     farm.teleport("FarmToHouse", *door, "House", "HouseFromFarm")
     farm.arrival("FarmFromHouse", 17, 6)
-    # The day starts on the lane in front of the house, with the whole farm in view.
-    farm.marker("PlayerStart", 17, 8, name="PlayerStart")
     farm.marker("Well", 15, 6, name="Well")
     farm.marker("SellingCrate", 19, 6, name="SellingCrate")
 
@@ -411,12 +426,16 @@ def build_farm(level):
     farm.marker("TutorialSpot", 13, 8, name="FarmTutorial", days="1", gifts="TomatoSeeds")
 
     # Gates to the other places: the forest to the east, the quarry to the west, the market south.
-    farm.teleport("FarmToForest", 35, 7, "Forest", "ForestFromFarm")
+    farm.teleport("FarmToForest", 35, 7, "Forest", "ForestFromFarm", arrow="east")
     farm.arrival("FarmFromForest", 33, 7)
-    farm.teleport("FarmToQuarry", 0, 14, "Quarry", "QuarryFromFarm")
+    farm.teleport("FarmToQuarry", 0, 14, "Quarry", "QuarryFromFarm", arrow="west")
     farm.arrival("FarmFromQuarry", 2, 14)
-    farm.teleport("FarmToMarket", 12, 25, "Market", "MarketFromFarm")
+    farm.teleport("FarmToMarket", 12, 25, "Market", "MarketFromFarm", arrow="south")
     farm.arrival("FarmFromMarket", 12, 23)
+    # Beside each gate a signpost with the look of the place it leads to.
+    farm.marker("Signpost", 34, 6, name="SignToForest", to="forest")
+    farm.marker("Signpost", 1, 13, name="SignToQuarry", to="quarry")
+    farm.marker("Signpost", 11, 24, name="SignToMarket", to="market")
 
     level.area("FarmArea", "FarmArea", farm)
 
@@ -425,7 +444,7 @@ def build_farm(level):
     for c, r in farm.cells():
         g = farm.tile(c, r)
         if g in ("grass", "grass_flowers", "grass_dark", "soil") and (c, r) not in house_yard \
-                and not farm.tile(c, r, "Forest"):
+                and not farm.tile(c, r, "Forest") and (farm.x + c, farm.y + r) not in level.blocked:
             farm.farmable(c, r)
     for c in range(5, 22):
         for r in range(9, 21):
@@ -445,8 +464,10 @@ def build_house(level):
     house.put(*door, "floor_wood")
     house.rect(4, 4, 7, 6, "rug")
     house.marker("Bed", 2, 2, name="Bed")
+    # The day starts beside the bed.
+    house.marker("PlayerStart", 3, 2, name="PlayerStart")
     house.marker("Table", 8, 3, name="Table")
-    house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse")
+    house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse", arrow="south")
     house.arrival("HouseFromFarm", 6, 6)
     level.area("HouseArea", "HouseArea", house)
     return house
@@ -490,7 +511,7 @@ def build_forest(level):
             if forest.place("TreePlace", cc, r, "ForestTree%02d" % (n + 1), (0, 10)):
                 n += 1
 
-    forest.teleport("ForestToFarm", 0, 10, "Farm", "FarmFromForest")
+    forest.teleport("ForestToFarm", 0, 10, "Farm", "FarmFromForest", arrow="west")
     forest.arrival("ForestFromFarm", 2, 10)
     return forest
 
@@ -513,7 +534,7 @@ def build_quarry(level):
     for c, r in [(5, 15), (6, 15), (12, 4), (13, 5), (9, 9)]:
         quarry.put(c, r, "sand")
     quarry.marker("TutorialSpot", 18, 12, name="QuarryTutorial", days="3", gifts="StonePick")
-    quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry")
+    quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry", arrow="east")
     quarry.arrival("QuarryFromFarm", 21, 12)
 
     # Rock places on every other row, staggered: the rows between them always stay open, so no set of
@@ -563,7 +584,7 @@ def build_market(level):
     gate = (13, 15)
     open_cells(market, [gate])
     market.put(*gate, "paving")
-    market.teleport("MarketToFarm", *gate, "Farm", "FarmFromMarket")
+    market.teleport("MarketToFarm", *gate, "Farm", "FarmFromMarket", arrow="south")
     market.arrival("MarketFromFarm", 13, 13)
     return market
 
@@ -575,6 +596,8 @@ def build():
     build_forest(level)
     build_quarry(level)
     build_market(level)
+    for way in ("House", "Forest", "Quarry", "Market"):
+        level.pair("FarmTo" + way, way + "ToFarm")
     return level
 
 
@@ -644,7 +667,6 @@ def check(level):
     for obj in level.objects["Markers"]:
         if obj["type"] in ("TreePlace", "RockPlace", "FruitTreePlace"):
             with_places.add(object_cell(obj))
-    names = {o["name"] for o in level.objects["Teleports"]}
     for reg in level.regions:
         tps = [o for o in level.objects["Teleports"] if o["type"] == "Teleport"
                and region_of(level, *object_cell(o)) is reg]
@@ -670,10 +692,54 @@ def check(level):
                 ok = any(n in seen for n in near)
             if not ok:
                 problems.append("%s: %s %s at (%d, %d) cannot be reached" % (reg.name, obj["type"], obj["name"], x, y))
-        for tp in tps:
-            target = next(p["value"] for p in tp["properties"] if p["name"] == "target")
-            if target not in names:
-                problems.append("teleport %s: no target named %s" % (tp["name"], target))
+    return problems + check_teleports(level)
+
+
+def prop(obj, name):
+    return next((p["value"] for p in obj["properties"] if p["name"] == name), None)
+
+
+def check_teleports(level):
+    """Every teleport leads to an arrival in the place it names, off every teleport's cell (so an arrival
+    never sends the player on), and belongs to one pair whose two ends lead into each other's places."""
+    problems = []
+    objects = level.objects["Teleports"]
+    by_path = {"Teleports/" + o["name"]: o for o in objects}
+    teleports = [o for o in objects if o["type"] == "Teleport"]
+    teleport_cells = {object_cell(o) for o in teleports}
+
+    def place_of(obj):
+        reg = region_of(level, *object_cell(obj))
+        return reg.name if reg else None
+
+    def arrival_of(tp):
+        arrival = by_path.get(prop(tp, "TeleportPoint.destination") or "")
+        return arrival if arrival and arrival["type"] == "Arrival" else None
+
+    for tp in teleports:
+        arrival = arrival_of(tp)
+        if not arrival:
+            problems.append("teleport %s: no arrival at %s" % (tp["name"], prop(tp, "TeleportPoint.destination")))
+            continue
+        if place_of(arrival) != prop(tp, "TeleportPoint.placeName") or place_of(arrival) == place_of(tp):
+            problems.append("teleport %s: leads to %s in %s, but shows %s" % (
+                tp["name"], arrival["name"], place_of(arrival), prop(tp, "TeleportPoint.placeName")))
+        if object_cell(arrival) in teleport_cells:
+            problems.append("teleport %s: its arrival %s stands on a teleport" % (tp["name"], arrival["name"]))
+    paired = []
+    for pair in (o for o in objects if o["type"] == "TeleportParent"):
+        ends = [by_path.get(prop(pair, "TeleportParent.teleportPoint_%d" % i) or "") for i in (1, 2)]
+        if not all(e and e["type"] == "Teleport" for e in ends):
+            problems.append("pair %s: an end is not a teleport" % pair["name"])
+            continue
+        paired += [e["name"] for e in ends]
+        for here, there in (ends, ends[::-1]):
+            arrival = arrival_of(here)
+            if arrival and place_of(arrival) != place_of(there):
+                problems.append("pair %s: %s does not lead to %s's place" % (pair["name"], here["name"], there["name"]))
+    for tp in teleports:
+        if paired.count(tp["name"]) != 1:
+            problems.append("teleport %s belongs to %d pairs, not one" % (tp["name"], paired.count(tp["name"])))
     return problems
 
 
@@ -818,7 +884,7 @@ OBJECT_COLOURS = {
     "FishTrapPlace": (250, 250, 250), "TutorialSpot": (250, 240, 60), "PlayerStart": (255, 0, 255),
     "Bed": (90, 160, 255), "Well": (40, 200, 230), "SellingCrate": (230, 200, 40), "FishSign": (255, 255, 255),
     "Stall": (250, 220, 90), "BagTable": (170, 90, 240), "HouseFront": (255, 255, 255), "Table": (90, 50, 20),
-    "Teleport": (255, 30, 30), "Arrival": (255, 150, 150),
+    "Teleport": (255, 30, 30), "Arrival": (255, 150, 150), "Signpost": (250, 250, 160),
 }
 
 

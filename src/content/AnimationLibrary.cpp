@@ -81,6 +81,27 @@ std::vector<AnimationEvent> ReadEvents(Reading& r, const json& state) {
     return events;
 }
 
+// The alpha keys of a state, "alpha": [[time, alpha], ...]; a key out of time order or not a pair
+// of numbers is reported and left out.
+std::vector<AlphaKey> ReadAlphaKeys(Reading& r, const json& state) {
+    std::vector<AlphaKey> keys;
+    for (const json& k : r.List(state, "alpha")) {
+        AlphaKey key;
+        const bool pair = k.is_array() && k.size() == 2 && JsonFieldReader::Read(k[0], key.time) &&
+                          JsonFieldReader::Read(k[1], key.alpha);
+        if (!pair) {
+            r.Fail(k, "an alpha key must be [time, alpha], two numbers");
+            continue;
+        }
+        if (!keys.empty() && key.time < keys.back().time) {
+            r.Fail(k, "alpha keys must be in time order");
+            continue;
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 // The frames "<base>/0", "<base>/1", ... that the art holds.
 std::vector<const Sprite*> Frames(const Assets& assets, const std::string& base) {
     std::vector<const Sprite*> frames;
@@ -115,6 +136,7 @@ AnimationClip ReadClipSettings(Reading& r, const json& s, const std::string& cli
     }
     clip.loop = r.Flag(s, "loop", true);
     clip.events = ReadEvents(r, s);
+    clip.alpha = ReadAlphaKeys(r, s);
     return clip;
 }
 
@@ -137,7 +159,9 @@ void LoadController(Reading& r, const json& c, Assets& assets) {
             AnimationClip clip = settings;
             clip.name = base;
             clip.frames = Frames(assets, base);
-            if (clip.frames.empty()) r.Fail(s, "no sprites \"" + base + "/0\" for clip " + base);
+            // A clip of alpha keys alone (a fading screen) needs no pictures.
+            if (clip.frames.empty() && clip.alpha.empty())
+                r.Fail(s, "no sprites \"" + base + "/0\" for clip " + base);
             AnimatorState state;
             state.name = base;
             state.clip = &assets.clips.Add(std::move(clip));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/CanvasGroup.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/SpriteRenderer.hpp"
 
@@ -14,6 +15,12 @@ void Animator::Fields(FieldVisitor& v) {
     v("ints", ints);
     v("speed", speed);
     v("state", stateName_);
+}
+
+void Animator::OnEnable() {
+    // A screen hidden at the end of its clip plays the clip from the start when it is shown again.
+    stateName_.clear();
+    time_ = 0;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -69,6 +76,7 @@ void Animator::Advance(float deltaTime) {
         if (state->name == stateName_) time_ = to;
     }
     ShowFrame(clip);
+    ShowAlpha(clip);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
@@ -83,6 +91,11 @@ void Animator::ShowFrame(const AnimationClip& clip) {
     if (!renderer) return;
     const size_t frame = clip.frameTime > 0 ? size_t(time_ / clip.frameTime) : 0;
     renderer->sprite = clip.frames[std::min(frame, clip.frames.size() - 1)];
+}
+
+void Animator::ShowAlpha(const AnimationClip& clip) {
+    if (clip.alpha.empty()) return;
+    if (auto* group = gameObject().GetComponent<CanvasGroup>()) group->alpha = clip.AlphaAt(time_);
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 // Named booleans and integers, a playback speed, and a controller that picks the clip to play.
-// Clips change the object's sprite and fire timed events that call operations on the object.
+// Clips change the object's sprite (or its CanvasGroup's alpha) and fire timed events that call
+// operations on the object. Shown again, an animator starts over from its first state.
 #include <map>
 
 #include "platform/AnimatorController.hpp"
@@ -17,6 +18,7 @@ public:
     float speed = 1;
 
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
 
     void SetBool(const std::string& name, bool value) { bools[name] = value; }
     bool GetBool(const std::string& name) const;
@@ -33,6 +35,7 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     void FireEvents(const AnimationClip& clip, float from, float to);
     void ShowFrame(const AnimationClip& clip);
+    void ShowAlpha(const AnimationClip& clip);
 
     std::string stateName_;
     float time_ = 0;

@@ -3,10 +3,16 @@
 #include "presentation/BezierCurveMovement.hpp"
 #include "presentation/ClosestPtBounds.hpp"
 #include "presentation/DestroyScript.hpp"
+#include "presentation/FadeScreen.hpp"
+#include "presentation/FarmBoundsScript.hpp"
+#include "presentation/HomeBoundsScript.hpp"
 #include "presentation/InteractScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
 #include "presentation/MusicManager.hpp"
 #include "presentation/SFXManagerScript.hpp"
+#include "presentation/TeleportParent.hpp"
+#include "presentation/TeleportPoint.hpp"
+#include "presentation/TeleportScreen.hpp"
 #include "presentation/VibrateDynamicScript.hpp"
 #include "presentation/VibrateGameObjScript.hpp"
 
@@ -22,6 +28,12 @@ void PresentationComponents::Register(ComponentRegistry& registry) {
     registry.Add<SFXManagerScript>();
     registry.Add<MusicManager>();
     registry.Add<ClosestPtBounds>();
+    registry.Add<FarmBoundsScript>();
+    registry.Add<HomeBoundsScript>();
+    registry.Add<TeleportScreen>();
+    registry.Add<FadeScreen>();
+    registry.Add<TeleportParent>();
+    registry.Add<TeleportPoint>();
 }
 
 }  // namespace furrow

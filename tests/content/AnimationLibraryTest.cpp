@@ -58,6 +58,43 @@ TEST_F(AnimationLibraryTest, ReportsMissingFramesTooShortFramesAndBadShapes) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].rfind(expected[i], 0), 0u) << errors[i];
 }
 
+// A screen that fades to black and back is a clip of alpha keys alone: it needs no pictures, lasts
+// until its last key and changes evenly between keys.
+TEST_F(AnimationLibraryTest, AStateOfAlphaKeysAloneFadesWithoutPictures) {
+    Load(R"({"controllers": [{"name": "Fade", "states": [{"bool": "Fade", "clip": "fade", "loop": false,
+        "alpha": [[0, 0], [0.4, 1], [1.2, 1], [1.6, 0]],
+        "events": [{"time": 0.4, "operation": "AtBlack"}]}]}]})");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    const AnimatorController* c = assets.controllers.Find("Fade");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->states.size(), 1u);
+    const AnimationClip& clip = *c->states[0].clip;
+    EXPECT_TRUE(clip.frames.empty());
+    EXPECT_FLOAT_EQ(clip.Length(), 1.6f);
+    const struct {
+        float time, alpha;
+    } cases[] = {{-1, 0}, {0, 0}, {0.2f, 0.5f}, {0.4f, 1}, {0.8f, 1}, {1.4f, 0.5f}, {1.6f, 0}, {9, 0}};
+    for (const auto& k : cases) EXPECT_NEAR(clip.AlphaAt(k.time), k.alpha, 1e-5f) << "at " << k.time;
+}
+
+TEST_F(AnimationLibraryTest, ReportsAlphaKeysThatAreNotPairsOfNumbersOrOutOfOrderAndKeepsTheRest) {
+    Load(R"({"controllers": [{"name": "Fade", "states": [{"clip": "fade",
+        "alpha": [[0, 0], [0.5], [1, 1], [0.8, 0.5], ["late", 0], [2, 0]]}]}]})");
+    Load(R"({"controllers": [{"name": "Dim", "states": [{"clip": "dim", "alpha": 0.5}]}]})");
+    const std::vector<std::string> expected = {
+        "hero.json:2: an alpha key must be [time, alpha], two numbers",
+        "hero.json:2: alpha keys must be in time order",
+        "hero.json:2: an alpha key must be [time, alpha], two numbers",
+        "hero.json:1: \"alpha\" must be a list",
+        "hero.json:1: no sprites \"dim/0\"",
+    };
+    ASSERT_EQ(errors.size(), expected.size()) << testing::PrintToString(errors);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].rfind(expected[i], 0), 0u) << errors[i];
+    const AnimationClip& kept = *assets.controllers.Find("Fade")->states[0].clip;
+    ASSERT_EQ(kept.alpha.size(), 3u);
+    EXPECT_FLOAT_EQ(kept.Length(), 2.0f);
+}
+
 TEST_F(AnimationLibraryTest, TextThatDoesNotParseIsReportedWithItsLine) {
     Load("{\"controllers\": [\n  {\"name\": \"Hero\", \"states\": [{\"frameTime\": 1e400}]}]}");
     Load("{\"controllers\": [\n\n  {\"name\": \"Hero\",]}");

@@ -18,9 +18,11 @@
 #include "objects/TilledGroundScript.hpp"
 #include "objects/WateringEffect.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Label.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
@@ -30,7 +32,13 @@
 #include "player/CameraBoundsSetter.hpp"
 #include "player/PlayerScript.hpp"
 #include "presentation/DestroyScript.hpp"
+#include "presentation/FadeScreen.hpp"
+#include "presentation/FarmBoundsScript.hpp"
+#include "presentation/HomeBoundsScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
+#include "presentation/TeleportParent.hpp"
+#include "presentation/TeleportPoint.hpp"
+#include "presentation/TeleportScreen.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {
@@ -341,6 +349,57 @@ TEST_F(MainLevelSceneTest, ThePlacesThePlayerActsOnAreSolidAndTaggedAndTheAreasS
     for (const std::string place : {"Farm", "House", "Forest", "Quarry", "Market"})
         EXPECT_NE(scene->Find("Areas/" + place)->GetComponent<CameraBoundsSetter>(), nullptr) << place;
     EXPECT_EQ(scene->Find("Areas/FarmArea")->GetComponent<CameraBoundsSetter>(), nullptr);
+}
+
+// Each teleport of the map is wired to the one teleport screen and to the arrival its map object
+// names; the screen fades its first child, which reports back to it.
+TEST_F(MainLevelSceneTest, EveryTeleportLeadsThroughTheTeleportScreenToItsArrival) {
+    GameObject* root = scene->Find("TeleportScreen");
+    ASSERT_NE(root, nullptr);
+    auto* screen = root->GetComponent<TeleportScreen>();
+    ASSERT_NE(screen, nullptr);
+    GameObject* fade = scene->Find("TeleportScreen/Fade");
+    ASSERT_EQ(root->children().front(), fade);
+    EXPECT_FALSE(fade->activeSelf()) << "hidden when the level starts";
+    EXPECT_EQ(screen->anim.Get(), fade->GetComponent<Animator>());
+    EXPECT_NE(fade->GetComponent<Animator>()->controller, nullptr);
+    EXPECT_EQ(fade->GetComponent<FadeScreen>()->tScreen.Get(), screen);
+    EXPECT_EQ(screen->locationText.Get(),
+              scene->Find("TeleportScreen/Fade/PlaceName")->GetComponent<Label>());
+
+    const TiledMap map = LevelMap();
+    const auto teleports = map.ObjectsOfType("Teleport");
+    ASSERT_FALSE(teleports.empty());
+    for (const TiledObject* t : teleports) {
+        GameObject* copy = scene->Find("Teleports/" + t->name);
+        ASSERT_NE(copy, nullptr) << t->name;
+        auto* point = copy->GetComponent<TeleportPoint>();
+        ASSERT_NE(point, nullptr) << t->name;
+        EXPECT_EQ(point->teleportScreen.Get(), screen) << t->name;
+        EXPECT_EQ(point->destination.Object(),
+                  scene->Find(t->properties.GetString("TeleportPoint.destination")))
+            << t->name;
+        EXPECT_NE(point->destination.Object(), nullptr) << t->name;
+        EXPECT_NE(point->placeName, "") << t->name;
+        EXPECT_TRUE(copy->GetComponent<BoxCollider2D>()->isTrigger) << t->name;
+    }
+    for (const TiledObject* pair : map.ObjectsOfType("TeleportParent")) {
+        const auto* parent = scene->Find("Teleports/" + pair->name)->GetComponent<TeleportParent>();
+        ASSERT_NE(parent, nullptr) << pair->name;
+        EXPECT_NE(parent->teleportPoint_1.Object(), nullptr) << pair->name;
+        EXPECT_NE(parent->teleportPoint_2.Object(), nullptr) << pair->name;
+    }
+    EXPECT_NE(scene->Find("Areas/FarmArea")->GetComponent<FarmBoundsScript>(), nullptr);
+    EXPECT_NE(scene->Find("Areas/HouseArea")->GetComponent<HomeBoundsScript>(), nullptr);
+}
+
+// The farmer begins the day in the house, and the camera begins there too.
+TEST_F(MainLevelSceneTest, TheDayStartsInTheHouse) {
+    const GameObject* player = scene->FindWithTag("Player");
+    EXPECT_EQ(player->Position(), scene->Find("Markers/PlayerStart")->Position());
+    const auto* house = scene->Find("Areas/House")->GetComponent<PolygonCollider2D>();
+    EXPECT_TRUE(house->OverlapPoint(player->Position().XY()));
+    EXPECT_EQ(scene->FindWithTag("CameraRig")->GetComponent<VirtualCamera>()->confiner.Get(), house);
 }
 
 // The map's walking layers hold the ground that nobody crosses; every tree, rock and fruit-tree place

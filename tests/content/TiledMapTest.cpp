@@ -610,6 +610,28 @@ protected:
         return seen;
     }
 
+    // The object a "Teleports/Name" reference of the property names, or null.
+    static const TiledObject* Referenced(const TiledObject& o, const char* property) {
+        const std::string path = o.properties.GetString(property);
+        const std::string layer = "Teleports/";
+        if (path.rfind(layer, 0) != 0) return nullptr;
+        return Level().FindObject(path.substr(layer.size()));
+    }
+    static const TiledObject* ArrivalOf(const TiledObject& teleport) {
+        const TiledObject* arrival = Referenced(teleport, "TeleportPoint.destination");
+        return arrival && arrival->type == "Arrival" ? arrival : nullptr;
+    }
+    static const TiledObject* EndOf(const TiledObject& pair, const char* property) {
+        const TiledObject* end = Referenced(pair, property);
+        return end && end->type == "Teleport" ? end : nullptr;
+    }
+    static std::string RegionOf(CellPos c) {
+        for (const Region& r : Regions()) {
+            if (r.Holds(c)) return r.name;
+        }
+        return std::string();
+    }
+
     static std::optional<TiledMap> level_;
 };
 
@@ -726,7 +748,7 @@ TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
     const std::map<std::string, std::string> placeOf = {{"FishTrapPlace", "Farm"},   {"Well", "Farm"},
                                                         {"SellingCrate", "Farm"},    {"FishSign", "Farm"},
                                                         {"HouseFront", "Farm"},      {"Bed", "House"},
-                                                        {"PlayerStart", "Farm"},     {"RockPlace", "Quarry"},
+                                                        {"PlayerStart", "House"},    {"RockPlace", "Quarry"},
                                                         {"Stall", "Market"},         {"BagTable", "Market"},
                                                         {"FruitTreePlace", "Forest"}};
     const std::vector<Region> regions = Regions();
@@ -752,28 +774,50 @@ TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
 }
 
 TEST_F(LevelMapTest, TeleportsNameTheirPlaceAndATargetElsewhere) {
-    const std::vector<Region> regions = Regions();
-    const auto regionOf = [&](CellPos c) {
-        for (const Region& r : regions) {
-            if (r.Holds(c)) return r.name;
-        }
-        return std::string();
-    };
     const auto teleports = Level().ObjectsOfType("Teleport");
     ASSERT_GE(teleports.size(), 8u);
     std::set<CellPos> teleportCells;
     for (const TiledObject* t : teleports) teleportCells.insert(CellOf(*t));
     for (const TiledObject* t : teleports) {
         EXPECT_EQ(t->shape, TiledShape::Rectangle) << t->name;
-        const std::string placeName = t->properties.GetString("placeName");
-        const TiledObject* target = Level().FindObject(t->properties.GetString("target"));
-        ASSERT_NE(target, nullptr) << t->name << " has no target";
+        const std::string placeName = t->properties.GetString("TeleportPoint.placeName");
+        const TiledObject* target = ArrivalOf(*t);
+        ASSERT_NE(target, nullptr) << t->name << " has no arrival";
         const CellPos arrival = CellOf(*target);
-        EXPECT_EQ(regionOf(arrival), placeName) << t->name << " shows a name other than where it leads";
-        EXPECT_NE(regionOf(CellOf(*t)), placeName) << t->name;
+        EXPECT_EQ(RegionOf(arrival), placeName) << t->name << " shows a name other than where it leads";
+        EXPECT_NE(RegionOf(CellOf(*t)), placeName) << t->name;
         EXPECT_FALSE(Blocked(arrival)) << t->name << " leads onto a blocked cell";
         EXPECT_FALSE(teleportCells.count(arrival)) << t->name << " leads onto another teleport";
     }
+}
+
+// Every way between two places goes both ways: each teleport is one end of exactly one pair, and
+// each end of a pair leads into the place of the other end.
+TEST_F(LevelMapTest, EachTeleportPairLeadsBothWays) {
+    std::map<std::string, int> ends;
+    for (const TiledObject* t : Level().ObjectsOfType("Teleport")) ends[t->name] = 0;
+    const auto pairs = Level().ObjectsOfType("TeleportParent");
+    EXPECT_EQ(pairs.size() * 2, ends.size());
+    for (const TiledObject* pair : pairs) {
+        const TiledObject* one = EndOf(*pair, "TeleportParent.teleportPoint_1");
+        const TiledObject* other = EndOf(*pair, "TeleportParent.teleportPoint_2");
+        ASSERT_NE(one, nullptr) << pair->name;
+        ASSERT_NE(other, nullptr) << pair->name;
+        ++ends[one->name];
+        ++ends[other->name];
+        for (const auto& [from, to] : {std::pair(one, other), std::pair(other, one)}) {
+            const TiledObject* arrival = ArrivalOf(*from);
+            ASSERT_NE(arrival, nullptr) << from->name;
+            EXPECT_EQ(RegionOf(CellOf(*arrival)), RegionOf(CellOf(*to)))
+                << from->name << " should lead into the place of " << to->name;
+        }
+    }
+    for (const auto& [name, count] : ends) EXPECT_EQ(count, 1) << name << " should end one pair";
+    std::set<std::string> farmWays;
+    for (const TiledObject* t : Level().ObjectsOfType("Teleport"))
+        if (RegionOf(CellOf(*t)) == "Farm")
+            farmWays.insert(t->properties.GetString("TeleportPoint.placeName"));
+    EXPECT_EQ(farmWays, (std::set<std::string>{"House", "Forest", "Quarry", "Market"}));
 }
 
 TEST_F(LevelMapTest, EverythingInAPlaceCanBeReachedFromItsTeleports) {

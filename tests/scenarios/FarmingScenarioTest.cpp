@@ -20,11 +20,12 @@ using testing::ScenarioRun;
 
 // The kit's slots: the wooden hoe, the wooden can, then the axe, the pick and the season's seeds.
 constexpr int kHoeSlot = 0, kCanSlot = 1, kSeedSlot = 4;
-// A cell of the field three rows south of where the farmer starts the day and one east.
+// A cell of the field three rows south of the farmer's place on the lane and one east.
 constexpr const char* kFieldCell = "20.5 46.5";
 
-// Nothing on the level tells the farmer yet that it is on the farm, so each run says it.
-const std::string kOnTheFarm = "0 set Player:PlayerScript.playerIsOnFarm=true\n";
+// The day begins in the house; each run puts the farmer on the lane in front of it, where the farm
+// area tells it that it is on the farm and the camera follows, well before the first tap.
+const std::string kOnTheFarm = "0 set Player:position=[19.5, 49.5, 0]\n";
 
 std::string Equip(int frame, int slot) {
     return std::to_string(frame) + " set Player:PlayerScript.currentEquipedItem=" + std::to_string(slot) +

@@ -18,10 +18,15 @@ using testing::ScenarioRun;
 
 class TapDecisionScenario : public ::testing::Test {
 protected:
+    // The day begins in the house; these taps are on the farm, from where its door lets out, once the
+    // farm area has told the farmer it is on the farm and the camera has followed.
     void Start() {
         ASSERT_TRUE(run.Play("MainLevel", "", 1));
         scene = run.engine()->activeScene();
         player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+        player->gameObject().SetPosition(scene->Find("Teleports/FarmFromHouse")->Position());
+        ASSERT_TRUE(run.Continue({}, 2));
+        ASSERT_TRUE(player->playerIsOnFarm);
     }
     // Plays one script line at the next frame.
     void Do(const std::string& command) {

@@ -28,12 +28,16 @@ Vector3 PositionIn(const json& dump, const std::string& path) {
 
 class WalkingScenario : public ::testing::Test {
 protected:
-    // Loads the level without playing, to find cells for the taps.
+    // Loads the level without playing, to find cells for the taps. The day begins in the house; these
+    // walks are on the farm's lane in front of it, two cells south of where its door lets out, and
+    // start once the camera has followed the farmer there.
     void Start() {
         ASSERT_TRUE(run.Play("MainLevel", "", 1));
         scene = run.engine()->activeScene();
         walkable = scene->Find("Grid/Walkable")->GetComponent<Tilemap>();
         player = scene->FindWithTag("Player");
+        player->SetPosition(scene->Find("Teleports/FarmFromHouse")->Position() + Vector3{0, -2, 0});
+        ASSERT_TRUE(run.Continue(Script{}, 1));
         start = player->Position();
     }
     // A free cell in the same room as the player, `dx` cells to the right and `dy` up, or the nearest.

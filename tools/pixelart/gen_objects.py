@@ -307,6 +307,70 @@ def signpost():
     return sign(board)
 
 
+# The look of each place on the signposts at the farm's gates: a fir of the forest, a rock of the
+# quarry with a pick leaning on it, a striped awning of the market.
+PLACE_ICONS = {
+    "forest": """
+    ...G...
+    ..GgG..
+    ..Ggl..
+    .GggGl.
+    .GgglG.
+    GgggggG
+    ...k...
+    """,
+    "quarry": """
+    .....u.
+    ..mme.u
+    .mmeei.
+    mKmmeed
+    KKmmme.
+    .KKKK..
+    .......
+    """,
+    "market": """
+    rwrwrwr
+    rwrwrwr
+    RRRRRRR
+    .n...n.
+    .nYrcn.
+    tttttt.
+    .......
+    """,
+}
+
+
+def place_signpost(place, way):
+    """A signpost whose board points `way` ("east", "west"; "south" gets a square board with an arrow
+    down) and carries the look of the place it leads to."""
+    def board(c):
+        shapes = {
+            "east": [(1, 2), (12, 2), (15, 6.5), (12, 11), (1, 11)],
+            "west": [(15, 2), (4, 2), (1, 6.5), (4, 11), (15, 11)],
+            "south": [(1, 2), (15, 2), (15, 11), (1, 11)],
+        }
+        bevel(c, m_poly(shapes[way]), "b", "n", "t")
+        icon = art(PLACE_ICONS[place])
+        c.blit(icon, {"east": 3, "west": 6, "south": 2}[way], 3)
+        if way == "south":
+            c.vline(11, 3, 6, "d")
+            for i in range(3):
+                c.hline(9 + i, 13 - i, 7 + i, "d")
+    return sign(board)
+
+
+def exit_arrow(way):
+    """The chevrons of an exit with no door, turned to point the way out."""
+    down = teleport()
+    if way == "south":
+        return down
+    east = Canvas(16, 16)
+    for y in range(16):
+        for x in range(16):
+            east.set(y, x, down.get(x, y))
+    return east if way == "east" else east.mirror()
+
+
 def door():
     c = Canvas(16, 16)
     bevel(c, m_rect(1, 0, 14, 16), "d", "b", "n")
@@ -508,6 +572,11 @@ def build(w):
     w.sprite("object/signpost", signpost(), pivot=(8, 8))
     w.sprite("object/door", door())
     w.sprite("object/teleport", teleport())
+    w.comment("The farm's gates: signposts with the look of the place beyond, arrows on the ground.")
+    for place, way in (("forest", "east"), ("quarry", "west"), ("market", "south")):
+        w.sprite("object/signpost_" + place, place_signpost(place, way), pivot=(8, 8))
+    for way in ("east", "west", "south"):
+        w.sprite("object/exit_" + way, exit_arrow(way))
     w.comment("The market.")
     for kind in STALLS:
         w.sprite("object/stall_" + kind, stall(kind), pivot=(24, 8))
