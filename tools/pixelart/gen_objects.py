@@ -360,8 +360,9 @@ def place_signpost(place, way):
 
 
 def exit_arrow(way):
-    """The chevrons of an exit with no door, turned to point the way out."""
-    down = teleport()
+    """The chevrons of an exit with no door, turned to point the way out; bright, so the way out reads
+    on any ground."""
+    down = teleport().replace({"1": "w", "2": "d"})
     if way == "south":
         return down
     east = Canvas(16, 16)
