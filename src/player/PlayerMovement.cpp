@@ -13,8 +13,10 @@
 namespace furrow {
 
 namespace {
-const Color kPathFound{0, 1, 0, 1};
-const Color kNoPath{1, 0, 0, 1};
+// The marker is drawn white; it is tinted with the palette's light green for a way found and its
+// red for no way, both clear against grass, soil and sand.
+const Color kPathFound{0x86 / 255.0f, 0xc6 / 255.0f, 0x4a / 255.0f, 1};
+const Color kNoPath{0xd2 / 255.0f, 0x41 / 255.0f, 0x3b / 255.0f, 1};
 }  // namespace
 
 void PlayerScript::GetMovePoint() {

@@ -10,6 +10,7 @@
 #include "presentation/MoveObjectScript.hpp"
 #include "presentation/MusicManager.hpp"
 #include "presentation/SFXManagerScript.hpp"
+#include "presentation/TapMarkerEffects.hpp"
 #include "presentation/TeleportParent.hpp"
 #include "presentation/TeleportPoint.hpp"
 #include "presentation/TeleportScreen.hpp"
@@ -34,6 +35,7 @@ void PresentationComponents::Register(ComponentRegistry& registry) {
     registry.Add<FadeScreen>();
     registry.Add<TeleportParent>();
     registry.Add<TeleportPoint>();
+    registry.Add<TapMarkerEffects>();
 }
 
 }  // namespace furrow

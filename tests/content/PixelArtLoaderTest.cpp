@@ -382,8 +382,10 @@ std::vector<std::string> RequiredSprites() {
          "barrel_idle",  "barrel_busy", "barrel_done",     "bed",           "table",         "well",
          "sellingcrate", "fishsign",    "stall_herbalist", "stall_smith",   "stall_trader",  "bagtable",
          "house",        "door",        "teleport",        "signpost"});
-    add("fx/", {"marker_cursor", "marker_arrow", "tool_area", "water_splash#0", "water_splash#1",
-                "water_splash#2", "water_splash#3", "pickup_cloud", "raindrop", "snowflake", "glow"});
+    add("fx/", {"marker_cursor",  "marker_arrow",   "tool_area",     "water_splash#0", "water_splash#1",
+                "water_splash#2", "water_splash#3", "pickup_cloud",  "raindrop",       "snowflake",
+                "glow",           "tap_ripple/0",   "tap_ripple/1",  "tap_ripple/2",   "tap_ripple/3",
+                "shadow/small",   "shadow/box",     "shadow/medium", "shadow/large",   "shadow/wide"});
     add("ui/", {"slot", "slot_selected", "selector", "lock", "button", "button_pressed", "panel", "bag10",
                 "bag20", "bag30", "bag40", "energy_frame", "energy_fill", "coin", "clock", "zoom", "close"});
     return names;

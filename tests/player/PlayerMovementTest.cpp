@@ -10,6 +10,9 @@ using testing::WalkFixture;
 class PlayerMovementTest : public WalkFixture {
 protected:
     int Facing() const { return player->anim->GetInteger("FacingDirection"); }
+    // The marker's meaning must read at a glance: green for a way found, red for none.
+    static bool ReadsGreen(Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f && c.a == 1; }
+    static bool ReadsRed(Color c) { return c.r > c.g + 0.4f && c.r > c.b + 0.4f && c.a == 1; }
     Vector3 Position() const { return player->gameObject().Position(); }
 };
 
@@ -54,7 +57,8 @@ TEST_F(PlayerMovementTest, AClickWalksToTheCellCentreAndArrives) {
     EXPECT_TRUE(player->endPosObject->activeSelf());
     EXPECT_EQ(player->endPos->Position(), (Vector3{9.5f, 5.5f, 0}))
         << "the target is the tapped cell's centre";
-    EXPECT_EQ(player->movementCursor->color, (Color{0, 1, 0, 1}));
+    EXPECT_TRUE(ReadsGreen(player->movementCursor->color));
+    EXPECT_TRUE(ReadsGreen(player->movementArrow->color));
     EXPECT_TRUE(player->anim->GetBool("Running"));
     WalkUntilStill();
     EXPECT_EQ(Position(), (Vector3{9.5f, 5.5f, 0}));
@@ -101,8 +105,8 @@ TEST_F(PlayerMovementTest, NoRouteTurnsTheMarkerRedAndNothingMoves) {
     for (int y = 0; y < 8; ++y) walkable->SetTile({6, y, 0}, block);  // a wall across the map
     ClickWorld({9.5f, 2.5f, 0});
     EXPECT_FALSE(player->wayPoints);
-    EXPECT_EQ(player->movementArrow->color, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(player->movementCursor->color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ReadsRed(player->movementArrow->color));
+    EXPECT_TRUE(ReadsRed(player->movementCursor->color));
     EXPECT_TRUE(player->endPosObject->activeSelf());
     Frames(30);
     EXPECT_EQ(Position(), start);
@@ -117,7 +121,7 @@ TEST_F(PlayerMovementTest, ATapFarBeyondTheMapFindsNoRoute) {
         Frames(1);
         engine.input.primaryHeld = false;
         EXPECT_FALSE(player->wayPoints) << screen.x << ", " << screen.y;
-        EXPECT_EQ(player->movementCursor->color, (Color{1, 0, 0, 1}));
+        EXPECT_TRUE(ReadsRed(player->movementCursor->color));
     }
     EXPECT_EQ(Position(), start);
 }

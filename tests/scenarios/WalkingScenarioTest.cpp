@@ -83,8 +83,8 @@ TEST_F(WalkingScenario, ATapOnAFarFreeCellWalksThePathAndStopsOnTheCellCentre) {
     EXPECT_FLOAT_EQ(last[0].get<float>(), goal.x);
     EXPECT_FLOAT_EQ(last[1].get<float>(), goal.y);
     EXPECT_TRUE(ScenarioRun::Active(tap, "MoveTarget"));
-    EXPECT_EQ(ScenarioRun::Fields(tap, "MoveTarget/Cursor", "SpriteRenderer")["color"],
-              json::array({0, 1, 0, 1}));
+    const json& found = ScenarioRun::Fields(tap, "MoveTarget/Cursor", "SpriteRenderer")["color"];
+    EXPECT_GT(found[1].get<float>(), found[0].get<float>() + 0.2f) << "green: a way is found";
     EXPECT_EQ(ScenarioRun::Fields(tap, "Player", "Animator")["bools"]["Running"], true);
 
     const json mid = ScenarioRun::ReadDump(run.File("mid.json"));
@@ -122,10 +122,10 @@ TEST_F(WalkingScenario, ATapOnACellWithNoRouteTurnsTheMarkerRedAndNothingMoves) 
     ASSERT_TRUE(run.Continue(std::move(s), 31));
     const json red = ScenarioRun::ReadDump(run.File("red.json"));
     EXPECT_TRUE(ScenarioRun::Fields(red, "Player", "PlayerScript")["wayPoints"].is_null());
-    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Cursor", "SpriteRenderer")["color"],
-              json::array({1, 0, 0, 1}));
-    EXPECT_EQ(ScenarioRun::Fields(red, "MoveTarget/Arrow", "SpriteRenderer")["color"],
-              json::array({1, 0, 0, 1}));
+    for (const char* part : {"MoveTarget/Cursor", "MoveTarget/Arrow"}) {
+        const json& none = ScenarioRun::Fields(red, part, "SpriteRenderer")["color"];
+        EXPECT_GT(none[0].get<float>(), none[1].get<float>() + 0.4f) << part << " is red: no way";
+    }
     EXPECT_TRUE(ScenarioRun::Active(red, "MoveTarget")) << "the red marker stays until the next tap";
     EXPECT_EQ(PositionIn(red, "Player"), start);
 }

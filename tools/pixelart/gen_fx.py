@@ -1,5 +1,7 @@
-"""Effects and markers: the move target, the tool area, the watering splash, the pick-up cloud,
-rain, snow and the soft glow of point lights. Markers are white so the game can tint them."""
+"""Effects and markers: the move target, the ripple of a tap, the tool area, the watering splash,
+the pick-up cloud, rain, snow, the soft glow of point lights and the shadows under things that
+stand on the ground. Markers are white with an ink edge so the game can tint them and they still
+read on sand, grass and soil alike."""
 import math
 
 from draw import Canvas, art, m_ellipse, paint
@@ -9,33 +11,67 @@ GLOW = "0123456789abcdef"
 
 
 def marker_cursor():
-    """Four corner brackets around the target cell."""
-    c = Canvas(16, 16)
-    for x0, y0, dx, dy in ((0, 0, 1, 1), (15, 0, -1, 1), (0, 15, 1, -1), (15, 15, -1, -1)):
-        for i in range(4):
-            c.set(x0 + dx * i, y0, "w")
-            c.set(x0, y0 + dy * i, "w")
+    """Four corner brackets around the target cell, lit on the top left, edged in ink; 18x18 so the
+    edge fits round a whole cell."""
+    c = Canvas(18, 18)
+    for x0, y0, dx, dy in ((1, 1, 1, 1), (16, 1, -1, 1), (1, 16, 1, -1), (16, 16, -1, -1)):
+        lit = "w" if dy > 0 else "i"
+        for i in range(5):
+            c.set(x0 + dx * i, y0, lit)
+            c.set(x0, y0 + dy * i, "w" if dx > 0 else "i")
         for i in range(1, 3):
             c.set(x0 + dx * i, y0 + dy, "i")
             c.set(x0 + dx, y0 + dy * i, "i")
+    c.outline(colour="k")
     return c
 
 
 def marker_arrow():
-    """A bouncing arrow pointing down at the target; its tip is the pivot."""
+    """A chunky arrow pointing down at the target, lit on its left, edged in ink; its tip is the
+    pivot. It bounces in the game."""
     c = art("""
-    ...wwwwww...
-    ...wiiiiw...
-    ...wiiiiw...
-    ...wiiiiw...
-    wwwwiiiiwwww
-    .wiiiiiiiiw.
-    ..wiiiiiiw..
-    ...wiiiiw...
-    ....wiiw....
-    .....ww.....
+    ....wwwi....
+    ....wwii....
+    ....wwii....
+    .wwwwwiiiii.
+    ..wwwwiiii..
+    ...wwwiii...
+    ....wwii....
+    .....wi.....
     """)
+    out = Canvas(c.w + 2, c.h + 2)
+    out.blit(c, 1, 1)
+    return out.outline(colour="k")
+
+
+def tap_ripple(frame):
+    """The ring that spreads on the ground where a tap lands, fading as it grows."""
+    c = Canvas(26, 14)
+    rx = 3.5 + frame * 2.8
+    ring = m_ellipse(13, 7, rx, rx * 0.5)
+    inner = m_ellipse(13, 7, rx - 1.2, (rx - 1.2) * 0.5)
+    strength = "fb74"[frame]
+    for (x, y) in ring:
+        if (x, y) not in inner:
+            c.set(x, y, strength)
     return c
+
+
+def shadow(w, h):
+    """A soft shadow: a see-through core with a fainter rim, a little heavier at the back right,
+    away from the light."""
+    c = Canvas(w, h)
+    cx, cy = w / 2, h / 2
+    rim = m_ellipse(cx, cy, w / 2, h / 2)
+    core = m_ellipse(cx + 0.5, cy, w / 2 - 1.5, h / 2 - 1)
+    paint(c, rim, ":")
+    paint(c, core, ";")
+    return c
+
+
+# The shadows' sizes, by what stands on them: people and posts, boxes, the well and tables, trees,
+# and the wide stalls.
+SHADOWS = {"small": (14, 5), "box": (20, 6), "medium": (30, 8), "large": (28, 9), "wide": (50, 10)}
 
 
 def tool_area():
@@ -129,6 +165,9 @@ def build(w):
     w.comment("Markers, drawn white so they can be tinted.")
     w.sprite("fx/marker_cursor", marker_cursor())
     w.sprite("fx/marker_arrow", marker_arrow(), pivot="bottom")
+    w.comment("The ripple where a tap lands, four frames.")
+    for f in range(4):
+        w.sprite("fx/tap_ripple/%d" % f, tap_ripple(f))
     w.sprite("fx/tool_area", tool_area())
     w.comment("Watering splash, four frames.")
     for f in range(4):
@@ -138,3 +177,7 @@ def build(w):
     w.sprite("fx/snowflake", snowflake())
     w.comment("Soft radial light for point lights: 64x64, white, alpha falling off from the centre.")
     w.sprite("fx/glow", glow())
+    w.comment("Shadows under things that stand on the ground, drawn on the ground's layer.")
+    w.raw("color : #24142c2e  faint shadow, the soft rim")
+    for name, (sw, sh) in SHADOWS.items():
+        w.sprite("fx/shadow/%s" % name, shadow(sw, sh))

@@ -205,8 +205,6 @@ def bed():
 
 def table():
     c = Canvas(32, 24)
-    for (x, y) in m_ellipse(16, 21, 14, 2):
-        c.set(x, y, ";")
     bevel(c, m_rect(1, 4, 30, 10), "b", "n", "t")
     c.hline(1, 30, 13, "d")
     c.hline(1, 30, 12, "b")
@@ -226,8 +224,6 @@ def table():
 
 def well():
     c = Canvas(32, 32)
-    for (x, y) in m_ellipse(16, 29.5, 13, 2):
-        c.set(x, y, ";")
     wall = m_rect(5, 16, 22, 12)
     for (x, y) in wall:
         row = (y - 16) // 3
@@ -257,8 +253,6 @@ def well():
 
 def sellingcrate():
     c = Canvas(16, 20)
-    for (x, y) in m_ellipse(8, 18.5, 7.5, 1.4):
-        c.set(x, y, ";")
     # produce peeking out of the top
     for x, y, rr, ramp in ((5, 6, 2.2, "Rrp"), (9, 5.5, 2, "qoO"), (12, 7, 1.8, "Ggl")):
         c.shade(x, y, rr, rr, ramp, dither=False)
@@ -277,8 +271,6 @@ def sellingcrate():
 
 def sign(board):
     c = Canvas(16, 24)
-    for (x, y) in m_ellipse(8, 22, 3, 1):
-        c.set(x, y, ";")
     bevel(c, m_rect(7, 9, 2, 13), "b", "n", "t")
     board(c)
     c.outline()
@@ -409,8 +401,6 @@ STALLS = {
 def stall(kind):
     c = Canvas(48, 48)
     dark, mid, stripe = STALLS[kind]
-    for (x, y) in m_ellipse(24, 45, 22, 2.5):
-        c.set(x, y, ";")
     for x in (3, 43):
         bevel(c, m_rect(x, 12, 2, 32), "d", "b", "n")
     # counter
