@@ -178,7 +178,7 @@ void BM_FarmTickScaling(benchmark::State& state) {
         const double s = small.TimedFrames(kBurst);
         largeMs += large.TimedFrames(kBurst);
         smallMs += s;
-        state.SetIterationTime(s / 1000.0 / kBurst);
+        state.SetIterationTime(s / 1000.0);  // the time column is a burst of the small farm
     }
     const double n = double(state.iterations()) * kBurst;
     state.counters["tick_1x_ms"] = smallMs / n;
