@@ -96,7 +96,7 @@ void WorldScaler::Axis::Plan(int size, int artSize, float start, float zoom) {
         runs = int(k);
 }
 
-void WorldScaler::Row(const uint32_t* src, uint32_t* out, int width, int artWidth) {
+void WorldScaler::Row(const uint32_t* src, uint32_t* out, bool spare, int width, int artWidth) {
     const int* cols = x_.first.data();
     if (x_.whole) {
         if (x_.runs)
@@ -118,15 +118,15 @@ void WorldScaler::Row(const uint32_t* src, uint32_t* out, int width, int artWidt
     int at = 0;
     if (x_.longest <= 4) {
         // Four copies, then the edge over the last; the next run starts on top of the spare ones.
-        uint32_t* __restrict row = rowWithSpare_.data();
+        uint32_t* __restrict row = spare ? out : rowWithSpare_.data();
         for (int j = 0; j < artPixels; ++j) {
-            const uint32_t v = from[j];
+            const uint32_t v[4] = {from[j], from[j], from[j], from[j]};
             const int n = lengths[j];
-            row[at] = row[at + 1] = row[at + 2] = row[at + 3] = v;
+            std::memcpy(row + at, v, sizeof v);
             row[at + n - 1] = edges[j];
             at += n;
         }
-        std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
+        if (!spare) std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
         return;
     }
     for (int j = 0; j < artPixels; ++j) {
@@ -145,8 +145,11 @@ void WorldScaler::Scale(const PixelTarget& world, const Rect& onScreen, const Pi
             (onScreen.yMax - onScreen.yMin) / float(world.height));
     edges_.resize(x_.lengths.size());
     rowWithSpare_.resize(size_t(width) + 3);
-    for (auto& s : scratch_) s.resize(size_t(width));
+    for (auto& s : scratch_) s.resize(size_t(width) + 3);
     const size_t bytes = size_t(width) * sizeof(uint32_t);
+    // Three pixels past a screen row are free to scribble on: the padding, or the next row, which is
+    // written after it; not so past the last row.
+    auto hasSpare = [&](int y) { return y + 1 < target.height || target.pitch >= width + 3; };
     // The last art row scaled across, and where it is: a screen row or a scratch row.
     int scaledRow = -1;
     const uint32_t* scaled = nullptr;
@@ -158,7 +161,7 @@ void WorldScaler::Scale(const PixelTarget& world, const Rect& onScreen, const Pi
             if (r == scaledRow)
                 std::memcpy(out, scaled, bytes);
             else
-                Row(world.Row(r), out, width, world.width);
+                Row(world.Row(r), out, hasSpare(y), width, world.width);
             scaledRow = r;
             scaled = out;
             continue;
@@ -167,11 +170,11 @@ void WorldScaler::Scale(const PixelTarget& world, const Rect& onScreen, const Pi
         const uint32_t* above = r == scaledRow ? scaled : nullptr;
         uint32_t* below = above == scratch_[0].data() ? scratch_[1].data() : scratch_[0].data();
         if (!above) {
-            Row(world.Row(r), below, width, world.width);
+            Row(world.Row(r), below, true, width, world.width);
             above = below;
             below = scratch_[1].data();
         }
-        Row(world.Row(r + 1), below, width, world.width);
+        Row(world.Row(r + 1), below, true, width, world.width);
         MixBytes(reinterpret_cast<const uint8_t*>(above), reinterpret_cast<const uint8_t*>(below), share,
                  reinterpret_cast<uint8_t*>(out), bytes);
         scaledRow = r + 1;

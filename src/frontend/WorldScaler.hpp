@@ -42,13 +42,14 @@ public:
     void Scale(const PixelTarget& world, const Rect& onScreen, const PixelTarget& target);
 
 private:
-    // One art row across the screen, its edge pixels mixed.
-    void Row(const uint32_t* src, uint32_t* out, int width, int artWidth);
+    // One art row across the screen, its edge pixels mixed; `spare`: three pixels past the row's end
+    // may be written over.
+    void Row(const uint32_t* src, uint32_t* out, bool spare, int width, int artWidth);
 
     Axis x_, y_;
     std::vector<uint32_t> edges_;         // an art row's edge pixels
     std::vector<uint32_t> rowWithSpare_;  // a screen row with room for spare copies past its end
-    std::vector<uint32_t> scratch_[2];
+    std::vector<uint32_t> scratch_[2];    // with three spare pixels
 };
 
 }  // namespace furrow
