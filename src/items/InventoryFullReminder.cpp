@@ -24,6 +24,12 @@ void InventoryFullReminder::ResetOnCounter(const std::string& messageString, flo
     hasPlayedSound = true;
 }
 
+void InventoryFullReminder::Show(const Scene& scene, const std::string& text, float seconds) {
+    GameObject* line = scene.FindWithTag(kTag);
+    if (auto* reminder = line ? line->GetComponent<InventoryFullReminder>() : nullptr)
+        reminder->ResetOnCounter(text, seconds);
+}
+
 void InventoryFullReminder::Update() {
     auto* group = gameObject().GetComponent<CanvasGroup>();
     if (onCounter > 0) {

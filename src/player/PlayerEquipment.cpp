@@ -106,9 +106,7 @@ void PlayerScript::ReducePlayerEnergy(float reductionVariable) {
 }
 
 void PlayerScript::CallLowEnergyMessage() {
-    GameObject* line = GetScene().FindWithTag("InventoryFullReminder");
-    if (auto* reminder = line ? line->GetComponent<InventoryFullReminder>() : nullptr)
-        reminder->ResetOnCounter(kLowEnergyText, kLowEnergySeconds);
+    InventoryFullReminder::Show(GetScene(), kLowEnergyText, kLowEnergySeconds);
 }
 
 }  // namespace furrow

@@ -42,9 +42,7 @@ constexpr int kSowSound = 17;
 const std::vector<std::string> kPassable{"Player", "Untagged"};
 
 void ShowMessage(const PlayerScript& player, const std::string& text) {
-    if (GameObject* line = player.GetScene().FindWithTag("InventoryFullReminder"))
-        if (auto* reminder = line->GetComponent<InventoryFullReminder>())
-            reminder->ResetOnCounter(text, kMessageSeconds);
+    InventoryFullReminder::Show(player.GetScene(), text, kMessageSeconds);
 }
 
 void PlaySound(const PlayerScript& player, int index) {

@@ -39,9 +39,7 @@ constexpr int kRefillSound = 18;
 constexpr int kFruitTreeSound = 20;
 
 void ShowMessage(const PlayerScript& player, const std::string& text) {
-    if (GameObject* line = player.GetScene().FindWithTag("InventoryFullReminder"))
-        if (auto* reminder = line->GetComponent<InventoryFullReminder>())
-            reminder->ResetOnCounter(text, kMessageSeconds);
+    InventoryFullReminder::Show(player.GetScene(), text, kMessageSeconds);
 }
 
 void PlaySound(const PlayerScript& player, int index) {
