@@ -1,8 +1,8 @@
 #include "objects/TilledGroundScript.hpp"
 
 #include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "toolbox/Utils.hpp"
 
 namespace furrow {
 
@@ -24,9 +24,8 @@ void TilledGroundScript::Update() {
 }
 
 TilledGroundScript* TilledGroundScript::At(const Scene& scene, Vector3 point) {
-    for (Collider2D* c : Physics2D::OverlapPointAll(scene, point.XY()))
-        if (c->gameObject().tag == kTag) return c->gameObject().GetComponent<TilledGroundScript>();
-    return nullptr;
+    GameObject* ground = Toolbox::Utils::GetObjectWithTagAtPosition2D(scene, point, kTag);
+    return ground ? ground->GetComponent<TilledGroundScript>() : nullptr;
 }
 
 }  // namespace furrow

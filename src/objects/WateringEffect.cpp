@@ -2,7 +2,7 @@
 
 #include "objects/TilledGroundScript.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
+#include "toolbox/Utils.hpp"
 
 namespace furrow {
 
@@ -17,9 +17,7 @@ void WateringEffect::WaterGround() {
 }
 
 GameObject* WateringEffect::CheckAndGetInteractableObject(Vector3 position, const std::string& tag) const {
-    for (Collider2D* c : Physics2D::OverlapPointAll(GetScene(), position.XY()))
-        if (c->gameObject().tag == tag) return &c->gameObject();
-    return nullptr;
+    return Toolbox::Utils::GetObjectWithTagAtPosition2D(GetScene(), position, tag);
 }
 
 }  // namespace furrow

@@ -9,6 +9,7 @@
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
 #include "toolbox/AStar.hpp"
+#include "toolbox/Utils.hpp"
 
 namespace furrow {
 
@@ -147,9 +148,7 @@ bool PlayerScript::CheckForSpecificObject(Vector3 pos, const std::string& itemTo
 }
 
 GameObject* PlayerScript::CheckAndGetInteractableObject(Vector3 pos, const std::string& itemToSeach) const {
-    for (Collider2D* c : Physics2D::OverlapPointAll(GetScene(), pos.XY()))
-        if (c->gameObject().tag == itemToSeach) return &c->gameObject();
-    return nullptr;
+    return Toolbox::Utils::GetObjectWithTagAtPosition2D(GetScene(), pos, itemToSeach);
 }
 
 }  // namespace furrow

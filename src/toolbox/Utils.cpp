@@ -17,6 +17,12 @@ float Utils::Sign(float f) {
     return f >= 0 ? 1.0f : -1.0f;
 }
 
+GameObject* Utils::GetObjectWithTagAtPosition2D(const Scene& scene, Vector3 position, std::string_view tag) {
+    for (Collider2D* c : Physics2D::OverlapPointAll(scene, position.XY()))
+        if (c->gameObject().tag == tag) return &c->gameObject();
+    return nullptr;
+}
+
 float Utils::VectorToAngle(Vector2 v) {
     return std::atan2(v.y, v.x);
 }

@@ -44,6 +44,10 @@ public:
         Collider2D* collider = Physics2D::OverlapPoint(scene, position.XY());
         return collider ? collider->gameObject().GetComponentInParent<T>() : nullptr;
     }
+    // The object of the first live 2D collider at the position whose object carries the tag; null
+    // when none there does.
+    static GameObject* GetObjectWithTagAtPosition2D(const Scene& scene, Vector3 position,
+                                                    std::string_view tag);
     // The same at the pointer's world position through the main camera; null without a main camera.
     template <class T>
     static T* GetComponentAtMouse2D(const Scene& scene) {
