@@ -20,12 +20,14 @@ namespace furrow {
 
 namespace {
 
+// The steps in build order. New kinds of level content (the map, its objects) add a step here.
 constexpr std::array<MainLevelScene::Step, 5> kSteps{
     &MainLevelScene::LoadLayout,        &MainLevelScene::LoadLevelMap,   &MainLevelScene::LoadItemTemplates,
     &MainLevelScene::LoadCropTemplates, &MainLevelScene::UseCoinPicture,
 };
 
-// The kit's copies are made from resolved templates at the player's resolved inventory position.
+// The steps that run once the references are resolved: those that copy objects of the level. The
+// kit's copies are made from resolved templates at the player's resolved inventory position.
 constexpr std::array<MainLevelScene::Step, 1> kFinishingSteps{
     &MainLevelScene::GiveStarterKit,
 };
@@ -34,14 +36,6 @@ constexpr const char* kCoinSprite = "ui/coin";
 constexpr const char* kCoinIconPath = "HUD/GoldPanel/CoinIcon";
 
 }  // namespace
-
-std::span<const MainLevelScene::Step> MainLevelScene::Steps() {
-    return kSteps;
-}
-
-std::span<const MainLevelScene::Step> MainLevelScene::FinishingSteps() {
-    return kFinishingSteps;
-}
 
 void MainLevelScene::BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors) {
     SceneLoader loader(scene, scene.engine().assets(), GameContent::Components());

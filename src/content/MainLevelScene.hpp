@@ -3,7 +3,6 @@
 // The build is a list of steps that run in order on one content loader; the references between
 // objects are resolved once, after the last step, so any step may refer to objects of the others.
 // The finishing steps then work on the resolved objects.
-#include <span>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,6 @@ public:
     };
     using Step = void (*)(Build&);
 
-    // The steps in build order. New kinds of level content (the map, its objects) add a step here.
-    static std::span<const Step> Steps();
-    // The steps that run once the references are resolved: those that copy objects of the level.
-    static std::span<const Step> FinishingSteps();
     // Builds the level into `scene`; every problem found in the data is added to `errors`.
     static void BuildInto(Scene& scene, const std::string& assetRoot, std::vector<std::string>& errors);
     // Registers the level with the engine. Problems in the data are printed when it is built; what
