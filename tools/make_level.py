@@ -463,7 +463,7 @@ def build_house(level):
     open_cells(house, [door])
     house.put(*door, "floor_wood")
     house.rect(4, 4, 7, 6, "rug")
-    house.marker("Bed", 2, 2, name="Bed")
+    house.marker("Bed", 2, 2, name="Bed", **{"BedScript.sleepConfirmation": "HUD/SleepConfirmation"})
     # The day starts beside the bed.
     house.marker("PlayerStart", 3, 2, name="PlayerStart")
     house.marker("Table", 8, 3, name="Table")

@@ -5,8 +5,9 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/NumberFormat.hpp"
-#include "platform/LaterWork.hpp"
+#include "level/DayCarryOver.hpp"
 #include "platform/Engine.hpp"
+#include "platform/LaterWork.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
 #include "save/LMSSave.hpp"
@@ -127,6 +128,7 @@ void LevelManagerScript::Operations(OperationList& ops) {
 }
 
 void LevelManagerScript::Awake() {
+    DayCarryOver::Restore(GetEngine().settings(), *this, FindPlayer());
     LMSSave* save = gameObject().GetComponent<LMSSave>();
     for (const LoadStep& step : kLoadSequence) {
         if (const SaveLoader* load = std::get_if<SaveLoader>(&step)) {

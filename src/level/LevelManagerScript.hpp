@@ -25,6 +25,7 @@
 namespace furrow {
 
 class LMSSave;
+class PlayerScript;
 
 class LevelManagerScript : public ComponentOf<LevelManagerScript> {
 public:
@@ -33,12 +34,23 @@ public:
     static constexpr int kBedReminderHour = 16;
     static constexpr std::string_view kBedReminderText = "Need to get to bed before midnight";
     static constexpr float kMessageSeconds = 5;
+    // The seasons the game knows by name.
+    static constexpr std::string_view kSummer = "Summer";
+    static constexpr std::string_view kMonsoon = "Monsoon";
+    static constexpr std::string_view kWinter = "Winter";
 
     // One call of the creation load sequence: a loader of LMSSave or a step of this component.
     using SaveLoader = void (LMSSave::*)();
     using OwnStep = void (LevelManagerScript::*)();
     using LoadStep = std::variant<SaveLoader, OwnStep>;
     static std::span<const LoadStep> LoadSequence();
+    // One saver of the day end, called on LMSSave in the order of SaveSequence().
+    using DaySaver = void (LMSSave::*)();
+    static std::span<const DaySaver> SaveSequence();
+    static constexpr std::string_view kLevelSceneName = "MainLevel";
+    static constexpr std::string_view kMenuSceneName = "Menu";
+    // What the timed message says on the morning after a night outside.
+    static std::string TheftMessage(int amount);
 
     std::string weatherLMS;  // the season: "Summer", "Monsoon" or "Winter"
     int weatherIndex = 0;
@@ -154,7 +166,18 @@ private:
     void CountDownCraftingEquipment();
     void PlayCrickets();
     void ShowBedReminder();
+    PlayerScript* FindPlayer() const;
+    // Busy crafting equipment is advanced by the clock steps the night skips.
+    void CatchUpCraftingWhileAsleep();
+    // The savers in their order and the day's carry-over, in one transaction.
+    void SaveTheDay();
+    // The season after this one; the first one again, a year on, after the last.
+    void NextSeason();
+    // In summer and indoors no rain or snow is shown.
+    bool PrecipitationIsHeldOff() const;
     static void ShowAll(std::vector<Ref<GameObject>>& objects, bool shown);
+
+    bool dayIsSaved_ = false;  // the day end has saved and asked for the reload
 };
 
 }  // namespace furrow

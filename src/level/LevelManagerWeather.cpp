@@ -1,40 +1,119 @@
 // The calendar step of every level creation and the weather: seasons, the monsoon light, the year
 // counter, and the hourly rain and snow with their sounds.
-#include "platform/LaterWork.hpp"
+#include <algorithm>
+#include <functional>
+
 #include "level/LevelManagerScript.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+#include "player/PlayerScript.hpp"
 
 namespace furrow {
 
+namespace {
+
+// An effect and the effects of its children act as one (the rain's splashes follow the rain).
+void WithChildEffects(ParticleEffect& effect, const std::function<void(ParticleEffect&)>& act) {
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        if (auto* e = object.GetComponent<ParticleEffect>()) act(*e);
+        for (GameObject* child : object.children()) visit(*child);
+    };
+    visit(effect.gameObject());
+}
+
+}  // namespace
+
 void LevelManagerScript::SetWeatherVariable() {
-    FURROW_LATER_WORK(LevelManagerScript::SetWeatherVariable, "weather and seasons");
+    const auto found = std::find(listOfWeather.begin(), listOfWeather.end(), weatherLMS);
+    if (found != listOfWeather.end()) weatherIndex = int(found - listOfWeather.begin());
 }
 
 void LevelManagerScript::SetWeather() {
-    FURROW_LATER_WORK(LevelManagerScript::SetWeather, "weather and seasons");
+    ++currentDay;
+    ++totalDayCount;
+    if (currentDay > dayLengthOfSeason) {
+        currentDay = 1;
+        NextSeason();
+    }
+    if (weatherLMS == kMonsoon)
+        if (Light2D* light = globalLight.Get()) light->color = monsoonColor;
+    if (Label* text = yearCounter.Get())
+        text->text = weatherLMS + ", Y" + std::to_string(currentYear) + ", D" + std::to_string(currentDay);
+}
+
+void LevelManagerScript::NextSeason() {
+    // With no seasons listed there is nothing to change to: the season stays as it is.
+    if (listOfWeather.empty()) return;
+    // An index the scene set below the list starts the year again, as the end of the list does.
+    if (weatherIndex >= -1 && weatherIndex < int(listOfWeather.size()) - 1) {
+        ++weatherIndex;
+    } else {
+        weatherIndex = 0;
+        ++currentYear;
+    }
+    weatherLMS = listOfWeather[size_t(weatherIndex)];
+}
+
+bool LevelManagerScript::PrecipitationIsHeldOff() const {
+    const PlayerScript* player = FindPlayer();
+    return weatherLMS == kSummer || (player && player->playerIsInHouse);
 }
 
 void LevelManagerScript::CheckAndPlayParticleEffects() {
-    FURROW_LATER_WORK(LevelManagerScript::CheckAndPlayParticleEffects, "weather and seasons");
+    // Drawn every hour, also when it decides nothing, so the draws after it do not hang on the weather.
+    const int roll = GetEngine().random.Range(0, weatherParticleRandomRollMax);
+    if (PrecipitationIsHeldOff()) return;
+    if (roll != 0) {
+        StopRainParticleEffect();
+        StopSnowParticleEffect();
+    } else if (weatherLMS == kMonsoon) {
+        StartRainParticleEffect();
+        StopSnowParticleEffect();
+    } else if (weatherLMS == kWinter) {
+        StartSnowParticleEffect();
+        StopRainParticleEffect();
+    }
 }
 
 void LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed() {
-    FURROW_LATER_WORK(LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed, "weather and seasons");
+    if (!PrecipitationIsHeldOff()) {
+        // Back outdoors under a clear sky: the rain left sounding indoors stops with it.
+        const ParticleEffect* rain = rainParticleSystem.Get();
+        AudioSource* sound = rainEffectAudio.Get();
+        if (rain && rain->isStopped() && sound && sound->isPlaying()) sound->Stop();
+        return;
+    }
+    // Indoors and in summer the drops go at once; the sounds stay, so rain is still heard indoors.
+    for (Ref<ParticleEffect>* effect : {&rainParticleSystem, &snowParticleSystem})
+        if (ParticleEffect* e = effect->Get(); e && e->isPlaying())
+            WithChildEffects(*e, [](ParticleEffect& each) { each.StopAndClear(); });
 }
 
 void LevelManagerScript::StartRainParticleEffect() {
-    FURROW_LATER_WORK(LevelManagerScript::StartRainParticleEffect, "weather and seasons");
+    ParticleEffect* rain = rainParticleSystem.Get();
+    if (!rain || !rain->isStopped()) return;
+    WithChildEffects(*rain, [](ParticleEffect& each) { each.Play(); });
+    if (AudioSource* sound = rainEffectAudio.Get()) sound->Play();
+    if (AudioSource* thunder = thunderEffectAudio.Get()) thunder->Play();
 }
 
 void LevelManagerScript::StopRainParticleEffect() {
-    FURROW_LATER_WORK(LevelManagerScript::StopRainParticleEffect, "weather and seasons");
+    ParticleEffect* rain = rainParticleSystem.Get();
+    if (rain && rain->isPlaying()) {
+        // The drops in the air fall on; the storm leaves with a last thunder.
+        WithChildEffects(*rain, [](ParticleEffect& each) { each.StopEmitting(); });
+        if (AudioSource* thunder = thunderEffectAudio.Get()) thunder->Play();
+    }
+    // Also when the drops were cleared indoors: the rain sound never outlasts the rain.
+    if (AudioSource* sound = rainEffectAudio.Get(); sound && sound->isPlaying()) sound->Stop();
 }
 
 void LevelManagerScript::StartSnowParticleEffect() {
-    FURROW_LATER_WORK(LevelManagerScript::StartSnowParticleEffect, "weather and seasons");
+    if (ParticleEffect* snow = snowParticleSystem.Get(); snow && snow->isStopped()) snow->Play();
 }
 
 void LevelManagerScript::StopSnowParticleEffect() {
-    FURROW_LATER_WORK(LevelManagerScript::StopSnowParticleEffect, "weather and seasons");
+    if (ParticleEffect* snow = snowParticleSystem.Get(); snow && snow->isPlaying()) snow->StopEmitting();
 }
 
 }  // namespace furrow

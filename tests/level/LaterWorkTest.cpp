@@ -22,23 +22,6 @@ namespace fs = std::filesystem;
 // Still to build, by concern.
 const std::vector<std::string> kStillToBuild{
     // The level manager.
-    "the day end: LevelManagerScript::CancelExit",
-    "the day end: LevelManagerScript::CheckBackButton",
-    "the day end: LevelManagerScript::CheckForPlayerPenalty",
-    "the day end: LevelManagerScript::DestroyUnusedTilledGround",
-    "the day end: LevelManagerScript::EndDaySequence",
-    "the day end: LevelManagerScript::ExitButton",
-    "the day end: LevelManagerScript::PenaltyFunc",
-    "the day end: LevelManagerScript::SetBagIcons",
-    "the day end: LevelManagerScript::SetSleepStatus",
-    "weather and seasons: LevelManagerScript::CheckAndPlayParticleEffects",
-    "weather and seasons: LevelManagerScript::CheckIfWeatherParticleEffectsCanBePlayed",
-    "weather and seasons: LevelManagerScript::SetWeather",
-    "weather and seasons: LevelManagerScript::SetWeatherVariable",
-    "weather and seasons: LevelManagerScript::StartRainParticleEffect",
-    "weather and seasons: LevelManagerScript::StartSnowParticleEffect",
-    "weather and seasons: LevelManagerScript::StopRainParticleEffect",
-    "weather and seasons: LevelManagerScript::StopSnowParticleEffect",
     "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
     // The player.
     "placing, cutting and picking: PlayerScript::AxeFunc",

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "items/InventoryFullReminder.hpp"
-#include "save/LMSSave.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
+#include "save/LMSSave.hpp"
 
 namespace furrow::testing {
 
@@ -39,12 +40,17 @@ protected:
         clip.samples.assign(AudioClip::kSampleRate * 60, 0);
         crickets = &assets.sounds.Add(std::move(clip));
         engine.SetAudio(&audio);
-        engine.scenes.Register("Level", 1, [this](Scene& s) { BuildLevel(s); });
+        engine.scenes.Register(std::string(LevelManagerScript::kLevelSceneName), 1,
+                               [this](Scene& s) { BuildLevel(s); });
     }
 
     // Builds the level, runs the creation steps and hands back the level manager.
     LevelManagerScript& Load() {
-        engine.LoadNow("Level");
+        engine.LoadNow(std::string(LevelManagerScript::kLevelSceneName));
+        return Relook();
+    }
+    // Finds the level manager and the message again, in the scene loaded last (a reload builds anew).
+    LevelManagerScript& Relook() {
         Scene& scene = *engine.activeScene();
         lms = scene.FindWithTag("LevelManager")->GetComponent<LevelManagerScript>();
         reminder = scene.FindWithTag("InventoryFullReminder")->GetComponent<InventoryFullReminder>();

@@ -120,10 +120,12 @@ TEST_F(LevelManagerScriptTest, TheDayStartScreenFadesInOneSecondThenHides) {
 
 TEST_F(LevelManagerScriptTest, AnEndedDayDoesNotFadeTheScreenOut) {
     Load();
+    Frames(1);
     lms->hasEndedDay = true;
     Frames(8);
     EXPECT_TRUE(lms->levelScreenObj->activeSelf());
-    EXPECT_FLOAT_EQ(lms->levelTransitionScreen->alpha, 1);
+    // Only the evening fade moves it now: up, by the transition speed.
+    EXPECT_NEAR(lms->levelTransitionScreen->alpha, 0.75f + 8 * kDt * lms->dayTransitionSpeed, 1e-5);
 }
 
 // One hour a tick over a short night: lightTreshold 2, three night colours.
@@ -183,7 +185,10 @@ TEST_F(LevelManagerScriptTest, TheBedReminderShowsOnTheStepIntoHourSixteenOnly) 
 }
 
 TEST_F(LevelManagerScriptTest, TheLastHourEndsTheDayAndNoStepFollows) {
-    configure = [](LevelManagerScript& m) { SetDay(m, 3, 2); };
+    configure = [](LevelManagerScript& m) {
+        SetDay(m, 3, 2);
+        m.dayTransitionSpeed = 0.01f;  // the evening fade outlasts this test
+    };
     Load();
     Frames(20);  // four steps: M1, H1, M1, H2 (the last hour)
     EXPECT_TRUE(lms->hasEndedDay);

@@ -144,6 +144,25 @@ def snowflake():
     """)
 
 
+def sleep_marks():
+    """Three letters z rising to the upper right over a sleeper, small to large, white on ink."""
+    c = art("""
+    ............wwwww.
+    ...............w..
+    ..............w...
+    .......wwww..w....
+    .........w..wwwww.
+    ........w.........
+    .......wwww.......
+    ..................
+    .www..............
+    ..w...............
+    .www..............
+    """)
+    c.outline(colour="K")
+    return c
+
+
 def glow():
     c = Canvas(64, 64)
     for y in range(64):
@@ -175,6 +194,7 @@ def build(w):
     w.sprite("fx/pickup_cloud", pickup_cloud())
     w.sprite("fx/raindrop", raindrop())
     w.sprite("fx/snowflake", snowflake())
+    w.sprite("fx/sleep", sleep_marks(), pivot="bottom")
     w.comment("Soft radial light for point lights: 64x64, white, alpha falling off from the centre.")
     w.sprite("fx/glow", glow())
     w.comment("Shadows under things that stand on the ground, drawn on the ground's layer.")
