@@ -39,11 +39,10 @@ protected:
 
 TEST_F(DayEndScenario, YesAtTheBedSleepsUntilTheNextMorning) {
     constexpr long kPress = 90;
-    const std::string script =
-        "70 set Player:position=[60.5, 26.5, 0]\n"
-        "70 set Player:PlayerScript.playerIsInHouse=true\n" +
-        DumpAt(run, kPress - 1) + std::to_string(kPress - 1) + " press HUD/SleepConfirmation/Yes\n" +
-        DumpAt(run, kPress + 60) + DumpAt(run, kPress + kEveningFrames + 90);
+    const std::string script = "70 set Player:position=[60.5, 26.5, 0]\n" +  // from beside the bed onto it
+                               DumpAt(run, kPress - 1) + std::to_string(kPress - 1) +
+                               " press HUD/SleepConfirmation/Yes\n" + DumpAt(run, kPress + 60) +
+                               DumpAt(run, kPress + kEveningFrames + 90);
     ASSERT_TRUE(run.Play("MainLevel", script, kPress + kEveningFrames + 90));
 
     const json asked = Dump(kPress - 1);
@@ -80,9 +79,10 @@ TEST_F(DayEndScenario, MidnightOutsideLeadsToTheTheftNextMorning) {
     const long morning = midnight + kEveningFrames + 60;
     const std::string script =
         "0 set LevelManager:LevelManagerScript.currentHour=17\n"
-        "0 set LevelManager:LevelManagerScript.currentMinute=10\n" +
-        DumpAt(run, midnight + 10) + DumpAt(run, morning) + DumpAt(run, morning + 60) +
-        DumpAt(run, morning + 130);
+        "0 set LevelManager:LevelManagerScript.currentMinute=10\n"
+        "5 set Player:position=[19.5, 51.5, 0]\n" +  // out of the house, at the door's farm side
+        DumpAt(run, midnight + 10) +
+        DumpAt(run, morning) + DumpAt(run, morning + 60) + DumpAt(run, morning + 130);
     ASSERT_TRUE(run.Play("MainLevel", script, morning + 130));
 
     const json ended = Dump(midnight + 10);
