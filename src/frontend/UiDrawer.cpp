@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Button.hpp"
 #include "platform/Engine.hpp"
@@ -54,6 +55,28 @@ void AddSliced(const TextureRef& t, const Sprite& s, const Rect& r, float border
             out.push_back(Quad::Rect(t, xs[i], ys[j], xs[i + 1], ys[j + 1], c)
                               .Source(us[i], vs[j], us[i + 1], vs[j + 1]));
         }
+}
+
+// Cuts upright quads to `clip`, taking the same share off their source rectangles; a quad wholly
+// outside is dropped. UI quads are all upright.
+void ClipQuads(std::vector<Quad>& quads, size_t from, const Rect& clip) {
+    size_t kept = from;
+    for (size_t i = from; i < quads.size(); ++i) {
+        Quad q = quads[i];
+        const float x0 = q.corners[0].x, y0 = q.corners[0].y, x1 = q.corners[2].x, y1 = q.corners[2].y;
+        const float cx0 = std::max(x0, clip.xMin), cy0 = std::max(y0, clip.yMin);
+        const float cx1 = std::min(x1, clip.xMax), cy1 = std::min(y1, clip.yMax);
+        if (cx1 <= cx0 || cy1 <= cy0) continue;
+        const float du = (q.u1 - q.u0) / (x1 - x0), dv = (q.v1 - q.v0) / (y1 - y0);
+        q.Source(q.u0 + (cx0 - x0) * du, q.v0 + (cy0 - y0) * dv, q.u1 - (x1 - cx1) * du,
+                 q.v1 - (y1 - cy1) * dv);
+        q.corners[0] = {cx0, cy0};
+        q.corners[1] = {cx1, cy0};
+        q.corners[2] = {cx1, cy1};
+        q.corners[3] = {cx0, cy1};
+        quads[kept++] = q;
+    }
+    quads.resize(kept);
 }
 
 }  // namespace
@@ -130,6 +153,9 @@ void UiDrawer::Draw(const Scene& scene, const Screen& screen, TextRasterizer* te
         if (alpha <= 0) continue;
         const Rect r = Rounded(UISystem::ScreenRect(*o, screen));
         const float scale = UISystem::ScaleFor(*o, screen);
+        const std::optional<Rect> clip = UISystem::ClipRect(*o, screen);
+        if (clip && !clip->Overlaps(r)) continue;
+        const size_t first = list.screen.size();
         const auto* image = o->GetComponent<Image>();
         const bool showImage = image && image->enabled;
         if (showImage) AddImage(*o, *image, r, alpha, scale, list.screen);
@@ -137,6 +163,7 @@ void UiDrawer::Draw(const Scene& scene, const Screen& screen, TextRasterizer* te
             AddSlider(*slider, r, alpha, showImage, list.screen);
         if (const auto* label = o->GetComponent<Label>(); label && label->enabled && text)
             AddLabel(*label, r, alpha, scale, *text, list.screen);
+        if (clip) ClipQuads(list.screen, first, Rounded(*clip));
     }
 }
 

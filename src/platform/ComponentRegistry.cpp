@@ -13,6 +13,7 @@
 #include "platform/Light2D.hpp"
 #include "platform/ParticleEffect.hpp"
 #include "platform/RectTransform.hpp"
+#include "platform/ScrollRect.hpp"
 #include "platform/Slider.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
@@ -49,6 +50,7 @@ ComponentRegistry ComponentRegistry::WithEngineComponents() {
     r.Add<Light2D>();
     r.Add<ParticleEffect>();
     r.Add<RectTransform>();
+    r.Add<ScrollRect>();
     r.Add<Slider>();
     r.Add<SpriteRenderer>();
     r.Add<Tilemap>();

@@ -1,6 +1,7 @@
 #include "platform/UISystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Button.hpp"
 #include "platform/Canvas.hpp"
@@ -10,6 +11,7 @@
 #include "platform/Image.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
+#include "platform/ScrollRect.hpp"
 #include "platform/Slider.hpp"
 
 namespace furrow {
@@ -87,6 +89,19 @@ Rect UISystem::ScreenRect(const GameObject& object, const Screen& screen) {
     return {left, top, left + width, top + height};
 }
 
+std::optional<Rect> UISystem::ClipRect(const GameObject& object, const Screen& screen) {
+    std::optional<Rect> clip;
+    for (const GameObject* p = object.parent(); p; p = p->parent()) {
+        const auto* view = p->GetComponent<ScrollRect>();
+        if (!view || !view->enabled) continue;
+        const Rect r = ScreenRect(*p, screen);
+        clip = clip ? Rect{std::max(clip->xMin, r.xMin), std::max(clip->yMin, r.yMin),
+                           std::min(clip->xMax, r.xMax), std::min(clip->yMax, r.yMax)}
+                    : r;
+    }
+    return clip;
+}
+
 float UISystem::GroupAlpha(const GameObject& object) {
     float alpha = 1;
     for (const GameObject* p = &object; p; p = p->parent())
@@ -117,6 +132,7 @@ GameObject* UISystem::HitTest(const Scene& scene, Vector2 point) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject& o = **it;
         if (!o.GetComponent<RectTransform>() || !CatchesTaps(o) || !GroupsBlock(o)) continue;
+        if (const auto clip = ClipRect(o, screen); clip && !clip->Contains(point)) continue;
         if (ScreenRect(o, screen).Contains(point)) return &o;
     }
     return nullptr;
@@ -155,6 +171,13 @@ void UISystem::Step(Scene& scene, const InputState& input) {
 void UISystem::Press(Scene& scene, Vector2 point) {
     tracking_ = true;
     GameObject* hit = HitTest(scene, point);
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* view = o->GetComponent<ScrollRect>(); view && view->enabled && view->content) {
+            scrolledView_ = o->id();
+            pressPoint_ = point;
+            contentStartY_ = view->content->anchoredPosition.y;
+            break;
+        }
     for (GameObject* o = hit; o; o = o->parent()) {
         if (auto* slider = o->GetComponent<Slider>();
             slider && slider->interactable && GroupsInteractable(*o)) {
@@ -173,7 +196,27 @@ void UISystem::Press(Scene& scene, Vector2 point) {
     }
 }
 
+void UISystem::Scroll(Scene& scene, Vector2 point) {
+    GameObject* o = ObjectTable::Resolve(scrolledView_);
+    auto* view = o ? o->GetComponent<ScrollRect>() : nullptr;
+    RectTransform* content = view ? view->content.Get() : nullptr;
+    if (!content) return;
+    const float dy = point.y - pressPoint_.y;
+    if (!view->scrolling && std::abs(dy) <= view->dragThreshold) return;
+    if (!view->scrolling) {
+        view->scrolling = true;
+        if (GameObject* b = ObjectTable::Resolve(pressedButton_)) b->GetComponent<Button>()->pressed = false;
+        pressedButton_ = {};
+    }
+    const Screen& screen = scene.engine().screen;
+    const float scale = ScaleFor(*o, screen);
+    const Rect viewport = ScreenRect(*o, screen), list = ScreenRect(content->gameObject(), screen);
+    const float lowest = std::min(0.0f, ((viewport.yMax - viewport.yMin) - (list.yMax - list.yMin)) / scale);
+    content->anchoredPosition.y = Clamp(contentStartY_ + dy / scale, lowest, 0);
+}
+
 void UISystem::Drag(Scene& scene, Vector2 point) {
+    Scroll(scene, point);
     GameObject* o = ObjectTable::Resolve(draggedSlider_);
     if (!o) return;
     auto* slider = o->GetComponent<Slider>();
@@ -183,6 +226,8 @@ void UISystem::Drag(Scene& scene, Vector2 point) {
 
 void UISystem::Release(Scene& scene, Vector2 point) {
     tracking_ = false;
+    if (GameObject* o = ObjectTable::Resolve(scrolledView_)) o->GetComponent<ScrollRect>()->scrolling = false;
+    scrolledView_ = {};
     if (GameObject* o = ObjectTable::Resolve(draggedSlider_)) {
         Drag(scene, point);
         auto* slider = o->GetComponent<Slider>();

@@ -1,6 +1,7 @@
 #pragma once
 // Lays out the screen-space UI and turns pointer and touch input into button clicks and slider drags.
 // UI positions are pixels from the screen's top-left; canvases scale their units to the screen height.
+#include <optional>
 #include <vector>
 
 #include "platform/Call.hpp"
@@ -21,6 +22,9 @@ public:
     static Rect ScreenRect(const GameObject& object, const Screen& screen);
     // Screen pixels per canvas unit for the canvas above the object (1 when there is none).
     static float ScaleFor(const GameObject& object, const Screen& screen);
+    // The part of the screen the object may show in: the viewports (scroll rects) above it,
+    // intersected; none when no viewport holds it.
+    static std::optional<Rect> ClipRect(const GameObject& object, const Screen& screen);
     // Alpha of the canvas groups above and on the object, multiplied.
     static float GroupAlpha(const GameObject& object);
     // Every shown UI object in drawing order: canvases by sorting order, each tree depth first.
@@ -40,9 +44,14 @@ private:
     void Press(Scene& scene, Vector2 point);
     void Drag(Scene& scene, Vector2 point);
     void Release(Scene& scene, Vector2 point);
+    // A drag on a viewport: past its threshold it scrolls the content and the button press is off.
+    void Scroll(Scene& scene, Vector2 point);
 
     ObjectId pressedButton_;
     ObjectId draggedSlider_;
+    ObjectId scrolledView_;  // the viewport the press began in
+    Vector2 pressPoint_{};
+    float contentStartY_ = 0;  // the content's offset when the press began
     bool tracking_ = false;
 };
 

@@ -9,12 +9,14 @@
 #include "platform/CanvasGroup.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GridLayout.hpp"
 #include "platform/Image.hpp"
 #include "platform/Label.hpp"
 #include "platform/Light2D.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
+#include "platform/ScrollRect.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
 
@@ -304,6 +306,33 @@ TEST_F(SceneDrawerTest, PressedAndDisabledButtonsLookDifferent) {
     EXPECT_LT(list.screen[1].color.r, 1.0f);
     EXPECT_FLOAT_EQ(list.screen[1].color.a, 1.0f);
     EXPECT_LT(list.screen[2].color.a, 1.0f);
+}
+
+TEST_F(SceneDrawerTest, AViewportShowsOnlyThePartOfItsListInsideIt) {
+    GameObject& canvas = scene().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& viewport = AddControl(canvas, {200, 100});  // (100, 50) to (300, 150)
+    GameObject& list = AddControl(viewport, {200, 180});
+    list.GetComponent<RectTransform>()->anchoredPosition = {0, -30};  // scrolled 30 down the list
+    list.AddComponent<GridLayout>().cellSize = {200, 60};
+    viewport.AddComponent<ScrollRect>().content = list.GetComponent<RectTransform>();
+    for (int i = 0; i < 4; ++i) AddControl(list, {1, 1}).AddComponent<Image>().sprite = &sprite;
+    const DrawList drawn = Build();
+    // Rows at 20, 80, 140 and 200 on the screen; the viewport keeps 50 to 150.
+    struct Row {
+        float top, bottom, v0, v1;
+    };
+    const Row rows[] = {{50, 80, 8, 16}, {80, 140, 0, 16}, {140, 150, 0, 16.0f / 6}};
+    ASSERT_EQ(drawn.screen.size(), 3u) << "the row wholly below the viewport is left out";
+    for (size_t i = 0; i < 3; ++i) {
+        const Quad& q = drawn.screen[i];
+        EXPECT_FLOAT_EQ(q.corners[0].y, rows[i].top) << i;
+        EXPECT_FLOAT_EQ(q.corners[2].y, rows[i].bottom) << i;
+        EXPECT_FLOAT_EQ(q.v0, rows[i].v0) << i << ": the picture is cut, not squeezed";
+        EXPECT_FLOAT_EQ(q.v1, rows[i].v1) << i;
+        EXPECT_FLOAT_EQ(q.corners[0].x, 100);
+        EXPECT_FLOAT_EQ(q.corners[2].x, 300);
+    }
 }
 
 TEST_F(SceneDrawerTest, LabelIsPlacedByItsAlignmentAtTheCanvasScale) {

@@ -13,6 +13,7 @@
 #include "platform/RectTransform.hpp"
 #include "platform/Script.hpp"
 #include "platform/ScriptPlayer.hpp"
+#include "platform/ScrollRect.hpp"
 #include "platform/Slider.hpp"
 #include "platform/UISystem.hpp"
 
@@ -211,6 +212,81 @@ TEST_F(UITest, AGridPlacesTheShownChildrenInCellsRowByRow) {
     engine.screen = {2560, 1440};
     const Rect big = UISystem::ScreenRect(*grid.Find("C"), engine.screen);
     EXPECT_FLOAT_EQ(big.yMin, 190) << "cells and spacing are canvas units";
+}
+
+class ScrollTest : public UITest {
+protected:
+    // A viewport 250 units high at the screen's top-left over a list of five 100-unit rows.
+    void SetUp() override {
+        UITest::SetUp();
+        GameObject& canvas = *scene->Find("Canvas");
+        GameObject& viewport = scene->CreateObject("Viewport", &canvas);
+        TopLeft(viewport.AddComponent<RectTransform>(), {0, 0}, {200, 250});
+        view = &viewport.AddComponent<ScrollRect>();
+        GameObject& list = scene->CreateObject("List", &viewport);
+        content = &list.AddComponent<RectTransform>();
+        TopLeft(*content, {0, 0}, {200, 500});
+        list.AddComponent<GridLayout>().cellSize = {200, 100};
+        view->content = content;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& row = scene->CreateObject("Row" + std::to_string(i), &list);
+            row.AddComponent<RectTransform>();
+            row.AddComponent<Image>();
+            rows.push_back(&row.AddComponent<Counter>());
+            row.AddComponent<Button>().onClick = {{{}, "Counter", "Click", ""}};
+        }
+    }
+    static void TopLeft(RectTransform& rt, Vector2 at, Vector2 size) {
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+        rt.anchoredPosition = at;
+        rt.sizeDelta = size;
+    }
+    // Down at `from`, moved to `to` over one frame, released there.
+    void Drag(Vector2 from, Vector2 to) {
+        engine.input.pointerPosition = from;
+        engine.input.primaryDown = engine.input.primaryHeld = true;
+        Frames(1);
+        engine.input.NextFrame();
+        engine.input.primaryHeld = true;
+        engine.input.pointerPosition = to;
+        Frames(1);
+        engine.input.NextFrame();
+        engine.input.primaryUp = true;
+        engine.input.primaryHeld = false;
+        Frames(1);
+        engine.input.NextFrame();
+    }
+    int Clicks() const {
+        int n = 0;
+        for (const Counter* row : rows) n += row->clicks;
+        return n;
+    }
+    ScrollRect* view = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<Counter*> rows;
+};
+
+TEST_F(ScrollTest, ADragScrollsTheListWithinItsEndsAndTapsNothing) {
+    const struct {
+        float dy;
+        float offset;  // the list's offset after the drag, from 0
+    } drags[] = {{-150, -150}, {-400, -250}, {100, -150}, {500, 0}};
+    for (const auto& d : drags) {
+        Drag({100, 120}, {100, 120 + d.dy});
+        EXPECT_FLOAT_EQ(content->anchoredPosition.y, d.offset) << d.dy;
+        EXPECT_FALSE(view->scrolling);
+    }
+    EXPECT_EQ(Clicks(), 0) << "a drag is no tap";
+}
+
+TEST_F(ScrollTest, AShortWobbleIsStillATapAndRowsOutsideTheViewportTakeNone) {
+    Drag({100, 120}, {100, 128});
+    EXPECT_EQ(rows[1]->clicks, 1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+
+    Drag({100, 200}, {100, 0});  // row 3 now fills 100 to 200
+    EXPECT_EQ(UISystem::HitTest(*scene, {100, 150}), scene->Find("Canvas/Viewport/List/Row3"));
+    EXPECT_EQ(UISystem::HitTest(*scene, {100, 300}), nullptr) << "row 4 lies below the viewport";
 }
 
 TEST_F(UITest, ACanvasGroupThatLetsTapsThroughHidesTheControlFromHitTests) {
