@@ -35,6 +35,51 @@ def slot(selected=False):
     return framed(24, 24, 3, "d", "t", "n", "b", inner="t", inner_light="s", inner_dark="n")
 
 
+def small_slot(selected=False):
+    """The sidebar's slot: 20 px, so a 16 px icon fills its recess and the slot is 60 UI units."""
+    if selected:
+        return framed(20, 20, 2, "u", "A", "Y", "u", inner="s", inner_light="w", inner_dark="t")
+    return framed(20, 20, 2, "d", "t", "n", "b", inner="t", inner_light="s", inner_dark="n")
+
+
+def transparent():
+    return Canvas(16, 16)
+
+
+def trash():
+    """Delete: a bin with its lid lifted."""
+    return art("""
+    ......kkkk......
+    .....k....k.....
+    ..kkkkkkkkkkkk..
+    ..keeeeeeeeeek..
+    ..kkkkkkkkkkkk..
+    ...kiiwiiwiik...
+    ...kieiieiiek...
+    ...kieiieiiek...
+    ...kieiieiiek...
+    ...kieiieiiek...
+    ...kieiieiiek...
+    ...kieiieiiek...
+    ...kmeimeimek...
+    ...kmmmmmmmmk...
+    ....kkkkkkkk....
+    """)
+
+
+def arrange():
+    """Arrange: three bars from short to long, and an arrow pointing down the way they grow."""
+    c = Canvas(16, 16)
+    for y, w in ((1, 2), (6, 4), (11, 6)):
+        bevel(c, m_rect(1, y, w, 4), "b", "t", "s")
+    c.rect(11, 1, 2, 8, "Y")
+    c.vline(11, 1, 8, "A")
+    for y, x0, x1 in ((9, 8, 15), (10, 9, 14), (11, 10, 13), (12, 11, 12)):
+        c.hline(x0, x1, y, "Y")
+    c.outline(colour="k")
+    return c
+
+
 def selector():
     c = Canvas(28, 28)
     for x0, y0, dx, dy in ((0, 0, 1, 1), (27, 0, -1, 1), (0, 27, 1, -1), (27, 27, -1, -1)):
@@ -217,6 +262,11 @@ def build(w):
     w.sprite("ui/slot_selected", slot(True))
     w.sprite("ui/selector", selector())
     w.sprite("ui/lock", lock())
+    w.comment("The sidebar's smaller slots (20 px: 60 UI units at the HUD's 3 units a pixel).")
+    w.sprite("ui/slot_small", small_slot())
+    w.sprite("ui/slot_small_selected", small_slot(True))
+    w.comment("An empty slot's icon: nothing to see, the size of an item icon.")
+    w.sprite("ui/transparent", transparent())
     w.comment("9-slice pieces: button border 4 px, panel border 8 px.")
     w.sprite("ui/button", button())
     w.sprite("ui/button_pressed", button(True))
@@ -235,3 +285,5 @@ def build(w):
     w.sprite("ui/clock", clock())
     w.sprite("ui/zoom", zoom())
     w.sprite("ui/close", close())
+    w.sprite("ui/trash", trash())
+    w.sprite("ui/arrange", arrange())
