@@ -42,8 +42,12 @@ def small_slot(selected=False):
     return framed(20, 20, 2, "d", "t", "n", "b", inner="t", inner_light="s", inner_dark="n")
 
 
-def transparent():
-    return Canvas(16, 16)
+def empty():
+    """An empty slot's icon: only a soft shadow along its top and left, so the recess looks deeper."""
+    c = Canvas(16, 16)
+    c.hline(0, 15, 0, ";")
+    c.vline(0, 1, 15, ";")
+    return c
 
 
 def trash():
@@ -265,8 +269,8 @@ def build(w):
     w.comment("The sidebar's smaller slots (20 px: 60 UI units at the HUD's 3 units a pixel).")
     w.sprite("ui/slot_small", small_slot())
     w.sprite("ui/slot_small_selected", small_slot(True))
-    w.comment("An empty slot's icon: nothing to see, the size of an item icon.")
-    w.sprite("ui/transparent", transparent())
+    w.comment("An empty slot's icon, the size of an item icon: a soft shadow inside the recess.")
+    w.sprite("ui/empty", empty())
     w.comment("9-slice pieces: button border 4 px, panel border 8 px.")
     w.sprite("ui/button", button())
     w.sprite("ui/button_pressed", button(True))
