@@ -8,7 +8,7 @@ FUZZ       := build/fuzz
 FUZZ_SECONDS ?= 60
 ARGS       ?=
 
-.PHONY: all run test fuzz fuzz-build bench lint setup format clean
+.PHONY: all run test fuzz fuzz-build bench lint setup format clean sounds
 
 all: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
@@ -45,6 +45,12 @@ bench: setup
 	@# Without a display the windowed renderers are measured on a virtual one.
 	@x=""; [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && x="xvfb-run -a"; \
 	for b in $(RELEASE)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && $$x "$$b" || true; done
+
+# Every sound effect, ambience and music track as a WAV file in build/sounds/, to listen to.
+sounds: setup
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) --target furrow-sounds
+	$(RELEASE)/app/furrow-sounds build/sounds
 
 # clang-tidy with the committed rules over src/ and app/; CI runs it after the tests.
 lint: setup

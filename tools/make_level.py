@@ -68,7 +68,7 @@ INTERACTIVE = {"TreePlace", "FruitTreePlace", "RockPlace", "FishTrapPlace", "Wel
 TREE_KINDS = ["oak", "pine", "birch", "maple", "willow"]
 ROCK_GRADES = ["stone", "stone", "stone", "copper", "copper", "silver", "gold"]
 # The order of objects in their layers: the game builds them in this order.
-OBJECT_ORDER = {"Areas": ["CameraBounds", "FarmArea", "HouseArea", "PierArea"],
+OBJECT_ORDER = {"Areas": ["CameraBounds", "FarmArea", "HouseArea", "PierArea", "ForestArea"],
                 "Teleports": ["Teleport", "Arrival", "TeleportParent"]}
 
 
@@ -516,6 +516,12 @@ def build_forest(level):
     return forest
 
 
+def add_ambience_areas(level, forest):
+    """Areas whose sound is heard near them (their templates carry it): birds over the whole forest.
+    Added last, so the ids of every other object stay as they were."""
+    level.area("ForestArea", "ForestArea", forest)
+
+
 def build_quarry(level):
     quarry = level.region("Quarry", 2, 31, 24, 18)
     quarry.rect(0, 0, 23, 17, "gravel")
@@ -593,11 +599,12 @@ def build():
     level = Level()
     build_farm(level)
     build_house(level)
-    build_forest(level)
+    forest = build_forest(level)
     build_quarry(level)
     build_market(level)
     for way in ("House", "Forest", "Quarry", "Market"):
         level.pair("FarmTo" + way, way + "ToFarm")
+    add_ambience_areas(level, forest)
     return level
 
 

@@ -8,7 +8,7 @@
 #include "content/LevelMapBuilder.hpp"
 #include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
-#include "content/SoundSynth.hpp"
+#include "content/SoundLibrary.hpp"
 #include "items/ItemComponents.hpp"
 #include "level/LevelComponents.hpp"
 #include "objects/ObjectComponents.hpp"
@@ -48,7 +48,7 @@ std::string GameContent::LevelMapPath() {
 bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     const PixelArtReport art = PixelArtLoader::LoadFolder(AssetRoot() + "/art", assets);
     errors.insert(errors.end(), art.errors.begin(), art.errors.end());
-    SoundSynth::AddClips(assets);
+    SoundLibrary::AddClips(AssetRoot() + "/sounds", assets, errors);
     AnimationLibrary::LoadFolder(AssetRoot() + "/animations", assets, errors);
     std::string mapError;
     if (const auto map = TiledMap::Load(LevelMapPath(), mapError))

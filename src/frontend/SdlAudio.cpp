@@ -74,17 +74,19 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
-    if (clip.samples.empty()) return nullptr;
+    // A clip still being rendered is not kept, so it is converted once its samples are there.
+    const std::vector<int16_t>& samples = clip.Samples();
+    if (samples.empty()) return nullptr;
     // Our clips are mono 16-bit at a fixed rate; the device may want something else.
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, Uint8(channels_),
                           frequency_) < 0)
         return nullptr;
-    const int bytes = int(clip.samples.size() * sizeof(int16_t));
+    const int bytes = int(samples.size() * sizeof(int16_t));
     cvt.len = bytes;
     cvt.buf = static_cast<Uint8*>(SDL_malloc(size_t(bytes) * size_t(std::max(cvt.len_mult, 1))));
     if (!cvt.buf) return nullptr;
-    std::memcpy(cvt.buf, clip.samples.data(), size_t(bytes));
+    std::memcpy(cvt.buf, samples.data(), size_t(bytes));
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         SDL_free(cvt.buf);
         return nullptr;

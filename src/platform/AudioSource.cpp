@@ -40,6 +40,11 @@ void AudioSource::Awake() {
 void AudioSource::Update() {
     if (volume != lastVolume_) SetVolume(volume);
     if (!playing_ || paused_ || !clip) return;
+    if (awaitingSamples_ && !clip->Rendering()) {
+        // Starts late by the time the render took, so the sound ends a little after its clock does.
+        awaitingSamples_ = false;
+        GetEngine().audio().Play(voice_, *clip, volume, loop);
+    }
     time_ += GetEngine().time.deltaTime;
     if (!loop && time_ >= clip->Length()) playing_ = false;
 }
@@ -55,6 +60,7 @@ void AudioSource::Play() {
     paused_ = false;
     time_ = 0;
     lastVolume_ = volume;
+    awaitingSamples_ = clip->Rendering();
     GetEngine().audio().Play(voice_, *clip, volume, loop);
 }
 

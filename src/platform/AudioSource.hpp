@@ -1,6 +1,7 @@
 #pragma once
 // Plays a clip: play, play once, pause, stop, volume, is-playing. Playback time is kept here, so a
-// headless run knows when a sound ends exactly as the window does.
+// headless run knows when a sound ends exactly as the window does. A clip still being rendered when
+// it is played counts its time all the same and is handed to the output as soon as its samples exist.
 #include "platform/AudioClip.hpp"
 #include "platform/Component.hpp"
 
@@ -37,6 +38,7 @@ private:
     bool paused_ = false;
     float time_ = 0;
     float lastVolume_ = 1;
+    bool awaitingSamples_ = false;
 };
 
 }  // namespace furrow

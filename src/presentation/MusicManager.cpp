@@ -4,6 +4,7 @@
 
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Random.hpp"
 #include "platform/Scene.hpp"
 
 namespace furrow {
@@ -63,13 +64,18 @@ const std::vector<const AudioClip*>& MusicManager::SeasonClips() const {
 
 std::vector<const AudioClip*> MusicManager::Shuffle() {
     std::vector<const AudioClip*> list = SeasonClips();
-    Random& random = GetEngine().random;
+    Random random(ShuffleSeed(lms ? lms->totalDayCount : 0));
     for (int n = int(list.size()); n > 1;) {
         const int k = random.Range(0, n);
         --n;
         std::swap(list[size_t(k)], list[size_t(n)]);
     }
     return list;
+}
+
+uint64_t MusicManager::ShuffleSeed(int totalDayCount) {
+    constexpr uint64_t kMusic = 0x6D75736963ull;  // "music": apart from any seed the game is run with
+    return kMusic * 1000003ull + uint64_t(uint32_t(totalDayCount));
 }
 
 const AudioClip* MusicManager::CurrentTrack() const {

@@ -2,6 +2,7 @@
 // The level's music: the season's tracks in an order shuffled each morning, a short silence between
 // tracks, and the volume stepping down late in the day. The menu's sound switch ("MuteVolume") is read
 // once at level creation: a muted level has no music all day (effects and ambience still play).
+#include <cstdint>
 #include <vector>
 
 #include "platform/AudioClip.hpp"
@@ -31,8 +32,12 @@ public:
     void Start() override;
     void Update() override;
 
-    // A new play list: the season's tracks in a random order.
+    // A new play list: the season's tracks in a random order. The draws come from a generator of the
+    // music's own, seeded by the day, so a new order each morning never shifts the game's random
+    // sequence (a track added to a list changes no drop, growth or scripted run).
     std::vector<const AudioClip*> Shuffle();
+    // The seed of the shuffle on the day `totalDayCount`.
+    static uint64_t ShuffleSeed(int totalDayCount);
     // Starts the next track once the silence after the last one is over.
     void MainFunc();
     // Lowers the volume in steps through the late hours.

@@ -28,6 +28,7 @@ protected:
             auto& level = manager.AddComponent<LevelManagerScript>();
             level.listOfWeather = {season};
             level.weatherLMS = season;
+            level.totalDayCount = day;
             level.enabled = false;
             GameObject& holder = s.CreateObject("Music");
             source = &holder.AddComponent<AudioSource>();
@@ -65,6 +66,7 @@ protected:
     }
 
     std::string season = "Summer";
+    int day = 0;
     int firstIndex = 0;
     std::function<void(MusicManager&)> configure;
     std::vector<const AudioClip*> summer, monsoon, winter;
@@ -98,26 +100,31 @@ INSTANTIATE_TEST_SUITE_P(Seasons, MusicSeasonTest,
                                            SeasonCase{"Autumn", {"winter/a"}}));
 
 TEST_F(MusicManagerTest, TheShuffleSwapsADrawnTrackWithTheLastUnsettledOne) {
-    engine.random.Seed(7);
-    Random same(7);
+    day = 12;
+    Start();
+    Random same(MusicManager::ShuffleSeed(lms->totalDayCount));  // the day as the level's creation left it
     std::vector<const AudioClip*> expected = summer;
     for (int n = 3; n > 1;) {
         const int k = same.Range(0, n);
         --n;
         std::swap(expected[size_t(k)], expected[size_t(n)]);
     }
-    Start();
     EXPECT_EQ(Names(music->finalClips), Names(expected));
 }
 
 TEST_F(MusicManagerTest, EveryOrderOfTheTracksComesUpOverManyMornings) {
     std::set<std::vector<std::string>> orders;
-    for (uint64_t seed = 1; seed <= 60; ++seed) {
-        engine.random.Seed(seed);
+    for (day = 0; day < 60; ++day) {
         Start();
         orders.insert(Names(music->finalClips));
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST_F(MusicManagerTest, TheShuffleLeavesTheGamesRandomSequenceAlone) {
+    Random untouched(engine.random);
+    Start();
+    EXPECT_EQ(engine.random.Next(), untouched.Next());
 }
 
 TEST_F(MusicManagerTest, PlaysTodaysListInOrderWithTheGapBetweenTracksAndWrapsAround) {
