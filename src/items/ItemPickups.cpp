@@ -110,9 +110,7 @@ InventoryItemDescription* ItemPickups::Item() const {
 
 void ItemPickups::ShowInventoryFull() {
     // Renewed every tick the player stands within reach, so the line stays; it sounds once a showing.
-    GameObject* line = GetScene().FindWithTag("InventoryFullReminder");
-    if (auto* reminder = line ? line->GetComponent<InventoryFullReminder>() : nullptr)
-        reminder->ResetOnCounter(kInventoryFullText, kInventoryFullSeconds);
+    InventoryFullReminder::Show(GetScene(), kInventoryFullText, kInventoryFullSeconds);
 }
 
 void ItemPickups::Collected(int unitsJoined) {

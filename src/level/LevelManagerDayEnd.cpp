@@ -125,9 +125,7 @@ void LevelManagerScript::CheckForPlayerPenalty() {
     } else {
         playerEndGold = gold - amount;
     }
-    GameObject* holder = GetScene().FindWithTag("InventoryFullReminder");
-    if (auto* reminder = holder ? holder->GetComponent<InventoryFullReminder>() : nullptr)
-        reminder->ResetOnCounter(TheftMessage(amount), kMessageSeconds);
+    InventoryFullReminder::Show(GetScene(), TheftMessage(amount), kMessageSeconds);
 }
 
 std::string LevelManagerScript::TheftMessage(int amount) {

@@ -226,9 +226,7 @@ void LevelManagerScript::PlayCrickets() {
 }
 
 void LevelManagerScript::ShowBedReminder() {
-    GameObject* holder = GetScene().FindWithTag("InventoryFullReminder");
-    if (auto* reminder = holder ? holder->GetComponent<InventoryFullReminder>() : nullptr)
-        reminder->ResetOnCounter(std::string(kBedReminderText), kMessageSeconds);
+    InventoryFullReminder::Show(GetScene(), std::string(kBedReminderText), kMessageSeconds);
 }
 
 void LevelManagerScript::ResetMinuteCounter() {
