@@ -17,6 +17,7 @@
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "player/PickUpCloudTemplate.hpp"
 #include "player/PlayerScript.hpp"
 #include "presentation/BezierCurveMovement.hpp"
 #include "presentation/MoveObjectScript.hpp"
@@ -124,21 +125,8 @@ private:
         playerObject->AddComponent<Rigidbody2D>();
         playerObject->AddComponent<BoxCollider2D>().size = {0.6f, 0.6f};
         player->inventoryInstantiatePosition = &spot;
-        player->instantiatedObjectMessage = &Cloud(s);
+        player->instantiatedObjectMessage = &PickUpCloudTemplate(s, 1);
         player->inventoryList.assign(4, {});
-    }
-
-    // The rising cloud: a backdrop whose children are the item's picture and the count.
-    static GameObject& Cloud(Scene& s) {
-        GameObject& c = s.CreateTemplate("PickUpCloud");
-        auto& rise = c.AddComponent<MoveObjectScript>();
-        rise.distance = 1;
-        rise.speed = 1;
-        GameObject& backdrop = s.CreateTemplate("Cloud", &c);
-        backdrop.AddComponent<SpriteRenderer>();
-        s.CreateTemplate("Icon", &backdrop).AddComponent<SpriteRenderer>();
-        s.CreateTemplate("Count", &backdrop).AddComponent<Label>();
-        return c;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "player/PickUpCloudTemplate.hpp"
 #include "player/PlayerScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
 
@@ -83,21 +84,8 @@ private:
         player->inventoryInstantiatePosition = &spot;
         player->energyBar = bar;
         player->playerMaxEnergy = player->playerCurrentEnergy = 100;
-        cloud = &Cloud(s);
+        cloud = &PickUpCloudTemplate(s, 2);
         player->instantiatedObjectMessage = cloud;
-    }
-
-    // The rising cloud: a backdrop whose children are the item's picture and the count.
-    static GameObject& Cloud(Scene& s) {
-        GameObject& c = s.CreateTemplate("PickUpCloud");
-        auto& rise = c.AddComponent<MoveObjectScript>();
-        rise.distance = 1;
-        rise.speed = 2;
-        GameObject& backdrop = s.CreateTemplate("Cloud", &c);
-        backdrop.AddComponent<SpriteRenderer>();
-        s.CreateTemplate("Icon", &backdrop).AddComponent<SpriteRenderer>();
-        s.CreateTemplate("Count", &backdrop).AddComponent<Label>();
-        return c;
     }
 
     static GameObject& Template(Scene& s, const std::string& name, const std::string& type,
