@@ -35,6 +35,7 @@
 #include "presentation/FadeScreen.hpp"
 #include "presentation/FarmBoundsScript.hpp"
 #include "presentation/HomeBoundsScript.hpp"
+#include "presentation/InteractScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
 #include "presentation/TeleportParent.hpp"
 #include "presentation/TeleportPoint.hpp"
@@ -473,6 +474,55 @@ TEST_F(MainLevelSceneTest, TheEquipmentHasItsIconItsBarAndItsCloud) {
     for (float cost : {player->hoeEnergyCost, player->wateringEnergyCost, player->axeEnergyCost,
                        player->pickEnergyCost, player->energyPotionPts})
         EXPECT_GT(cost, 0);
+}
+
+// What the player puts down is a copy of these templates: tagged as the pick and the arrival look for
+// it, solid on its own cell only, taken back by any pick and by nothing else, and drawn.
+TEST_F(MainLevelSceneTest, EveryPlaceableItemPutsDownATemplateThatThePickTakesBack) {
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    struct Placeable {
+        const char* itemType;
+        Ref<GameObject> PlayerScript::*object;
+        const char* tag;
+    };
+    const Placeable placeables[] = {
+        {"Torch", &PlayerScript::torchObject, "Torch"},
+        {"StorageBox", &PlayerScript::storageBoxObject, "StorageBox"},
+        {"Cauldron", &PlayerScript::cauldronObject, "CraftingEquipment"},
+        {"BrewingBarrel", &PlayerScript::brewingBarrelObject, "CraftingEquipment"},
+    };
+    const nlohmann::json catalogue = Catalogue();
+    std::vector<std::string> picks, otherTools;
+    std::set<std::string> types;
+    for (const auto& item : catalogue["items"]) {
+        types.insert(item["itemType"].get<std::string>());
+        if (item["category"] != "tools") continue;
+        (item["itemType"] == "Pick" ? picks : otherTools).push_back(item["itemName"]);
+    }
+    ASSERT_FALSE(picks.empty());
+    const Vector3 cell{20.5f, 40.5f, 0};
+    for (const Placeable& p : placeables) {
+        SCOPED_TRACE(p.itemType);
+        EXPECT_TRUE(types.count(p.itemType)) << "the catalogue sells it";
+        const GameObject* placeable = (player->*p.object).Get();
+        ASSERT_NE(placeable, nullptr);
+        EXPECT_TRUE(placeable->isTemplate());
+        EXPECT_EQ(placeable->tag, p.tag);
+        ASSERT_NE(placeable->GetComponent<SpriteRenderer>(), nullptr);
+        EXPECT_NE(placeable->GetComponent<SpriteRenderer>()->sprite, nullptr);
+        const auto* handshake = placeable->GetComponent<InteractScript>();
+        ASSERT_NE(handshake, nullptr);
+        for (const std::string& pick : picks) EXPECT_TRUE(handshake->Accepts(pick)) << pick;
+        for (const std::string& tool : otherTools) EXPECT_FALSE(handshake->Accepts(tool)) << tool;
+        GameObject& placed = scene->Instantiate(*placeable, cell);
+        EXPECT_EQ(player->CheckAndGetInteractableObject(cell, p.tag), &placed);
+        for (const Vector2 side : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
+            EXPECT_FALSE(
+                player->CheckForEmptySpace(cell + Vector3{side.x, side.y, 0}, {"Player", "Untagged"}))
+                << "a neighbour cell stays free";
+        scene->Destroy(&placed);
+        engine.Frame(1.0f / 60);
+    }
 }
 
 }  // namespace
