@@ -15,6 +15,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/TextFile.hpp"
 #include "player/PlayerScript.hpp"
+#include "save/InventoryRecord.hpp"
 
 namespace furrow {
 
@@ -102,6 +103,8 @@ void MainLevelScene::GiveStarterKit(Build& build) {
     const LMSItems* items = manager ? manager->GetComponent<LMSItems>() : nullptr;
     const LevelManagerScript* lms = manager ? manager->GetComponent<LevelManagerScript>() : nullptr;
     if (!player || !items || !lms || !player->inventoryList.empty()) return;
+    // A continued game's bag is its saved one, which the level's loaders put in place of any kit.
+    if (build.scene.engine().settings().HasKey(std::string(InventoryRecord::kKey))) return;
     JsonDocument kit;
     std::string error;
     std::vector<StarterKit::Entry> entries;

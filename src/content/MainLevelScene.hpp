@@ -45,7 +45,7 @@ public:
     // The gold counter shows the coin picture when the art has one.
     static void UseCoinPicture(Build& build);
     // A new game's bag (assets/data/starterkit.json), with the seeds of the level's season, when the
-    // scene gives the player no inventory of its own.
+    // scene gives the player no inventory of its own and the save holds none.
     static void GiveStarterKit(Build& build);
 };
 

@@ -5,7 +5,6 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/SoundCue.hpp"
-#include "level/DayCarryOver.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "objects/CraftingObjectScript.hpp"
 #include "platform/Engine.hpp"
@@ -13,7 +12,6 @@
 #include "platform/SettingsGroup.hpp"
 #include "player/PlayerScript.hpp"
 #include "save/LMSSave.hpp"
-#include "save/PlayerRecord.hpp"
 
 namespace furrow {
 
@@ -104,11 +102,11 @@ void LevelManagerScript::SaveTheDay() {
     const SettingsGroup group(store);
     if (LMSSave* save = gameObject().GetComponent<LMSSave>())
         for (const DaySaver saver : kSaveSequence) (save->*saver)();
-    DayCarryOver::Keep(store, *this, FindPlayer());
 }
 
 void LevelManagerScript::CheckForPlayerPenalty() {
-    penalisePlayer = PlayerRecord::ReadPenalty(GetEngine().settings());
+    const LMSSave* save = gameObject().GetComponent<LMSSave>();
+    penalisePlayer = save && save->GetPlayerPenalty();
     if (!penalisePlayer) return;
     const PlayerScript* player = FindPlayer();
     if (!player) {

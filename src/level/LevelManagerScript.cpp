@@ -5,7 +5,6 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/NumberFormat.hpp"
-#include "level/DayCarryOver.hpp"
 #include "platform/Engine.hpp"
 #include "platform/LaterWork.hpp"
 #include "platform/Scene.hpp"
@@ -128,7 +127,6 @@ void LevelManagerScript::Operations(OperationList& ops) {
 }
 
 void LevelManagerScript::Awake() {
-    DayCarryOver::Restore(GetEngine().settings(), *this, FindPlayer());
     LMSSave* save = gameObject().GetComponent<LMSSave>();
     for (const LoadStep& step : kLoadSequence) {
         if (const SaveLoader* load = std::get_if<SaveLoader>(&step)) {

@@ -169,7 +169,7 @@ private:
     PlayerScript* FindPlayer() const;
     // Busy crafting equipment is advanced by the clock steps the night skips.
     void CatchUpCraftingWhileAsleep();
-    // The savers in their order and the day's carry-over, in one transaction.
+    // The savers in their order, in one transaction.
     void SaveTheDay();
     // The season after this one; the first one again, a year on, after the last.
     void NextSeason();

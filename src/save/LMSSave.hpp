@@ -16,6 +16,8 @@ namespace furrow {
 
 class LevelManagerScript;
 class LMSItems;
+class PlayerScript;
+class SettingsStore;
 
 class LMSSave : public ComponentOf<LMSSave> {
 public:
@@ -85,6 +87,14 @@ public:
                                 const std::vector<Vector3>& places);
     // True when a tagged object not in `ignorableTags` is at the position: the place is taken.
     bool CheckForEmptySpace(Vector3 position, const std::vector<std::string>& ignorableTags) const;
+
+private:
+    // The companions this works with: `lms` and `lmsItems` when the scene sets them, else those beside
+    // it on the level manager's object; the player by its tag. Each may be missing in a bare scene.
+    LevelManagerScript* Manager() const;
+    const LMSItems* Items() const;
+    PlayerScript* Player() const;
+    SettingsStore& Store() const;
 };
 
 }  // namespace furrow
