@@ -7,6 +7,7 @@
 #include "content/DemoScene.hpp"
 #include "content/LevelMapBuilder.hpp"
 #include "content/MainLevelScene.hpp"
+#include "content/LookMaterials.hpp"
 #include "content/PixelArtLoader.hpp"
 #include "content/SoundLibrary.hpp"
 #include "items/ItemComponents.hpp"
@@ -48,6 +49,7 @@ std::string GameContent::LevelMapPath() {
 bool GameContent::LoadAssets(Assets& assets, std::vector<std::string>& errors) {
     const PixelArtReport art = PixelArtLoader::LoadFolder(AssetRoot() + "/art", assets);
     errors.insert(errors.end(), art.errors.begin(), art.errors.end());
+    LookMaterials::Build(assets);
     SoundLibrary::AddClips(AssetRoot() + "/sounds", assets, errors);
     AnimationLibrary::LoadFolder(AssetRoot() + "/animations", assets, errors);
     std::string mapError;

@@ -39,7 +39,7 @@ void TileChunkCache::Bake(const Tilemap& map, Entry& entry) {
         for (int col = 0; col < n; ++col) {
             const Tile* tile = entry.cells[size_t(row) * size_t(n) + size_t(col)];
             if (!tile || !tile->sprite) continue;
-            const Sprite& s = *tile->sprite;
+            const Sprite& s = *(map.material ? map.material->Look(tile->sprite) : tile->sprite);
             const float scale = WorldView::kArtPixelsPerUnit / std::max(s.pixelsPerUnit, 0.01f);
             const int w = int(std::lround(float(s.width) * scale)),
                       h = int(std::lround(float(s.height) * scale));
@@ -59,11 +59,13 @@ void TileChunkCache::Bake(const Tilemap& map, Entry& entry) {
 TileChunkCache::Entry& TileChunkCache::Refresh(const Tilemap& map, Key key, int cx, int cy) {
     Entry& e = entries_[key];
     e.lastUsed = frame_;
-    if (e.revision == map.revision() && e.color == map.color) return e;
+    const bool sameLook = e.color == map.color && e.material == map.material;
+    if (e.revision == map.revision() && sameLook) return e;
     std::vector<const Tile*> cells = ReadCells(map, cx, cy);
-    const bool same = e.revision != ~0ull && e.color == map.color && cells == e.cells;
+    const bool same = e.revision != ~0ull && sameLook && cells == e.cells;
     e.revision = map.revision();
     e.color = map.color;
+    e.material = map.material;
     if (same) return e;
     e.cells = std::move(cells);
     Bake(map, e);

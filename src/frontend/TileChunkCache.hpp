@@ -1,7 +1,7 @@
 #pragma once
 // Tile layers drawn ahead of time into chunk pictures of 32 × 32 cells, so a frame draws a few large
-// quads instead of every cell. A chunk is drawn again only when its own cells (or the map's colour)
-// changed; the map's revision tells when to look.
+// quads instead of every cell. A chunk is drawn again only when its own cells (or the map's colour or
+// material) changed; the map's revision tells when to look.
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -35,6 +35,7 @@ private:
     struct Entry {
         uint64_t revision = ~0ull;
         Color color{};
+        const Material* material = nullptr;
         std::vector<const Tile*> cells;  // the chunk's cells and a ring around it
         Bitmap bitmap;
         uint64_t key = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Every data asset of the game by name: bitmaps, sprites, tiles, sounds and animations.
+// Every data asset of the game by name: bitmaps, sprites, tiles, materials, sounds and animations.
 // Assets live as long as the Assets object; everything else holds plain pointers to them.
 #include <map>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "platform/AnimatorController.hpp"
 #include "platform/AudioClip.hpp"
 #include "platform/Bitmap.hpp"
+#include "platform/Material.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Tile.hpp"
 
@@ -39,6 +40,7 @@ public:
     AssetTable<Bitmap> bitmaps;
     AssetTable<Sprite> sprites;
     AssetTable<Tile> tiles;
+    AssetTable<Material> materials;
     AssetTable<AudioClip> sounds;
     AssetTable<AnimationClip> clips;
     AssetTable<AnimatorController> controllers;

@@ -59,6 +59,9 @@ inline const AssetTable<Sprite>& TableOf(const Assets& a, const Sprite*) {
 inline const AssetTable<Tile>& TableOf(const Assets& a, const Tile*) {
     return a.tiles;
 }
+inline const AssetTable<Material>& TableOf(const Assets& a, const Material*) {
+    return a.materials;
+}
 inline const AssetTable<AudioClip>& TableOf(const Assets& a, const AudioClip*) {
     return a.sounds;
 }

@@ -11,6 +11,7 @@ void Tilemap::Fields(FieldVisitor& v) {
     v("cellSize", cellSize);
     v("origin", origin);
     v("color", color);
+    v("material", material);
     v("sortingLayer", sortingLayer);
     v("sortingOrder", sortingOrder);
     Cell boundsPosition = bounds_.position, boundsSize = bounds_.size;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Material.hpp"
 #include "platform/Tile.hpp"
 
 namespace furrow {
@@ -27,6 +28,7 @@ public:
     Vector3 cellSize{1, 1, 1};
     Vector3 origin{};  // world position of the corner of cell (0, 0, 0)
     Color color{};
+    const Material* material = nullptr;  // other looks for the tiles' sprites; none draws them as they are
     std::string sortingLayer = "Ground";
     int sortingOrder = 0;
 

@@ -14,6 +14,7 @@
 #include "items/SeedsScript.hpp"
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
+#include "level/WeatherColoursAndMaterials.hpp"
 #include "objects/CropScript.hpp"
 #include "objects/TilledGroundScript.hpp"
 #include "objects/WateringEffect.hpp"
@@ -22,6 +23,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Image.hpp"
 #include "platform/Label.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
@@ -134,6 +136,44 @@ TEST_F(MainLevelSceneTest, EveryReferenceOfTheLevelManagerIsSet) {
     EXPECT_EQ(lms->globalLight->color, (Color{1, 1, 1, 1}));
     ASSERT_FALSE(lms->listOfPermanentUIElements.empty());
     for (const Ref<GameObject>& part : lms->listOfPermanentUIElements) EXPECT_TRUE(part);
+}
+
+// The bag button shows the bag the player carries, one picture per size from 10 to 40 slots.
+TEST_F(MainLevelSceneTest, TheBagButtonShowsTheBagOfTheInventorySize) {
+    ASSERT_NE(lms, nullptr);
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    const Image* icon = scene->Find("HUD/BagButton/Icon")->GetComponent<Image>();
+    for (const auto& [size, picture] : std::vector<std::pair<int, const char*>>{
+             {20, "ui/bag20"}, {40, "ui/bag40"}, {25, "ui/bag40"}, {30, "ui/bag30"}, {10, "ui/bag10"}}) {
+        player->inventorySize = size;
+        lms->SetBagIcons();
+        EXPECT_EQ(icon->sprite, assets_->sprites.Find(picture)) << size << " slots";
+    }
+}
+
+// In winter every drawn map of the level has a winter look: the material exists and covers the tiles.
+TEST_F(MainLevelSceneTest, WinterDressesEveryOutdoorMapInSnow) {
+    const auto* look = scene->Find("WinterLook")->GetComponent<WeatherColoursAndMaterials>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->groundMat, nullptr);
+    ASSERT_NE(look->forestMat, nullptr);
+    std::set<std::string> dressed;
+    for (const auto& list : {look->groundMaterial, look->forestMaterial})
+        for (const Ref<GameObject>& map : list) dressed.insert(map ? map->name : "(unset)");
+    EXPECT_EQ(dressed, (std::set<std::string>{"Ground", "Water", "Mountains", "Forest"}));
+    for (const char* layer : {"Ground", "Water", "Mountains"}) {
+        const auto* map = scene->Find(std::string("Grid/") + layer)->GetComponent<Tilemap>();
+        const BoundsInt& b = map->cellBounds();
+        int withoutLook = 0;
+        for (int y = b.position.y; y < b.position.y + b.size.y; ++y)
+            for (int x = b.position.x; x < b.position.x + b.size.x; ++x) {
+                const Tile* tile = map->GetTile({x, y, 0});
+                const bool indoors = tile && (tile->name == "floor_wood" || tile->name == "rug");
+                if (tile && tile->sprite && !indoors && look->groundMat->Look(tile->sprite) == tile->sprite)
+                    ++withoutLook;
+            }
+        EXPECT_EQ(withoutLook, 0) << layer << " cells that stay green in winter";
+    }
 }
 
 // A day from 06:00 to midnight in five-minute steps, about 12 to 15 minutes long, night from 18:00.

@@ -273,6 +273,33 @@ TEST_F(SceneDrawerTest, TileMapIsDrawnAsChunksAndKeptWhileUnchanged) {
     EXPECT_EQ(drawer.world().chunks().bakeCount(), bakes + 1) << "only the chunk holding the cell";
 }
 
+// A winter material swaps each tile's sprite for its look; tiles it has no look for stay as they are.
+TEST_F(SceneDrawerTest, AMaterialRedrawsTheMapWithItsLooks) {
+    AddCamera();
+    Bitmap snowPixels = pixel;
+    snowPixels.pixels.assign(256, 0x0000FFFFu);
+    Sprite snow = sprite;
+    snow.bitmap = &snowPixels;
+    Sprite rock = sprite;  // no winter look
+    Tile grass{"grass", &sprite, {}}, stone{"stone", &rock, {}};
+    auto& map = scene().CreateObject("Ground").AddComponent<Tilemap>();
+    map.SetTile({0, 0, 0}, &grass);
+    map.SetTile({1, 0, 0}, &stone);
+    auto pixelAt = [&](int cellX) {
+        const DrawList list = Build();
+        EXPECT_EQ(list.world.size(), 1u);
+        const Bitmap& chunk = *list.world.at(0).texture.bitmap;
+        return chunk.At(cellX * 16 + 8, chunk.height - 8);  // the cell's centre, in the chunk's bottom row
+    };
+    EXPECT_EQ(pixelAt(0), 0xFFFFFFFFu);
+    const Material winter{"winter", {{&sprite, &snow}}};
+    map.material = &winter;
+    EXPECT_EQ(pixelAt(0), 0x0000FFFFu) << "the chunk is drawn again in the look";
+    EXPECT_EQ(pixelAt(1), 0xFFFFFFFFu) << "a sprite without a look keeps its own";
+    map.material = nullptr;
+    EXPECT_EQ(pixelAt(0), 0xFFFFFFFFu);
+}
+
 TEST_F(SceneDrawerTest, UiImageFillsFromTheLeftAndFadesWithItsGroup) {
     GameObject& canvas = scene().CreateObject("Canvas");
     canvas.AddComponent<Canvas>();

@@ -1,5 +1,5 @@
-// The winter look: tinted water and mountains and the snow cover, and the props' winter pictures and
-// their order against the player.
+// The winter look: tinted water and mountains, the ground's and forest's winter materials and the
+// snow cover, and the props' winter pictures and their order against the player.
 #include <string>
 #include <vector>
 
@@ -29,6 +29,10 @@ protected:
             water.AddComponent<Tilemap>().color = kPlain;
             GameObject& mountains = s.CreateObject("Mountains");
             mountains.AddComponent<Tilemap>().color = kPlain;
+            GameObject& ground = s.CreateObject("Ground");
+            ground.AddComponent<Tilemap>();
+            GameObject& forest = s.CreateObject("Forest");
+            forest.AddComponent<Tilemap>();
             GameObject& cover = s.CreateObject("SnowCover");
             cover.SetActive(false);
             auto& look = s.CreateObject("WinterLook").AddComponent<WeatherColoursAndMaterials>();
@@ -36,6 +40,10 @@ protected:
             look.mountainColour = {&mountains};
             look.waterBlue = kWaterBlue;
             look.mountainBlue = kMountainBlue;
+            look.groundMaterial = {&ground};
+            look.forestMaterial = {&forest, Ref<GameObject>()};
+            look.groundMat = &snowyGround;
+            look.forestMat = &snowyForest;
             look.snowCover = &cover;
             GameObject& prop = s.CreateObject("Bush");
             prop.SetPosition({5, 5, 0});
@@ -50,8 +58,12 @@ protected:
     Color Tint(const char* name) const {
         return engine.activeScene()->Find(name)->GetComponent<Tilemap>()->color;
     }
+    const Material* MaterialOf(const char* name) const {
+        return engine.activeScene()->Find(name)->GetComponent<Tilemap>()->material;
+    }
 
     Sprite summerPicture, winterPicture;
+    Material snowyGround{"snowy ground", {}}, snowyForest{"snowy forest", {}};
     SpriteRenderer* bush = nullptr;
 };
 
@@ -61,6 +73,8 @@ TEST_P(WinterLookTest, OnlyWinterChangesTheLook) {
     const bool winter = season == "Winter";
     EXPECT_EQ(Tint("Water"), winter ? kWaterBlue : kPlain);
     EXPECT_EQ(Tint("Mountains"), winter ? kMountainBlue : kPlain);
+    EXPECT_EQ(MaterialOf("Ground"), winter ? &snowyGround : nullptr);
+    EXPECT_EQ(MaterialOf("Forest"), winter ? &snowyForest : nullptr);
     EXPECT_EQ(engine.activeScene()->Find("SnowCover")->activeSelf(), winter);
     EXPECT_EQ(bush->sprite, winter ? &winterPicture : &summerPicture);
 }

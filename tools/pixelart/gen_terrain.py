@@ -707,15 +707,46 @@ JOIN_STYLE = {
 
 GROUND_LOOK = {}
 
+WINTER_SWAP = {"F": "Z", "G": "z", "g": "x", "l": "w", "y": "w"}  # the palette's swapset winter
+ICE_SWAP = {"N": "Z", "B": "z", "c": "x", "C": "w"}  # open water and its foam, frozen
 
-def look(terrain):
+
+def summer_look(terrain):
     """The plain drawing of a terrain, the same one its cells without joins show."""
-    if terrain not in GROUND_LOOK:
-        GROUND_LOOK[terrain] = {
+    if ("summer", terrain) not in GROUND_LOOK:
+        GROUND_LOOK[("summer", terrain)] = {
             "grass": grass_tile, "path": path, "sand": sand, "soil": soil, "paving": paving,
-            "gravel": gravel, "water": lambda: water(0), "forest": forest,
+            "gravel": gravel, "water": lambda: water(0), "forest": forest, "cliff_top": cliff_top,
         }[terrain]()
-    return GROUND_LOOK[terrain]
+    return GROUND_LOOK[("summer", terrain)]
+
+
+def winter_plain(terrain, c, seed):
+    """The winter look of a plain ground drawing: drifts on bare ground, snow for greens."""
+    if terrain == "cliff_top":
+        c = c.copy()
+        c.replace({"F": "Z", "G": "z", "g": "x", "l": "w", "y": "w", "i": "w"})
+        return c
+    if terrain == "forest":
+        return c.copy().replace(WINTER_SWAP)
+    return snowy(c, seed, 5)
+
+
+def winter_look(terrain):
+    """The winter drawing of a terrain's plain cells (the same as its tile's winter look)."""
+    if ("winter", terrain) not in GROUND_LOOK:
+        drawers = {
+            "grass": grass_winter, "path": lambda: snowy(path(), 71, 5), "sand": lambda: snowy(sand(), 73, 5),
+            "soil": lambda: snowy(soil(), 74), "paving": lambda: snowy(paving(), 72, 4),
+            "gravel": lambda: snowy(gravel(), 75), "water": water_winter, "cliff_top": cliff_top_winter,
+        }
+        if terrain in drawers:
+            GROUND_LOOK[("winter", terrain)] = drawers[terrain]()
+        else:
+            c = summer_look(terrain).copy()
+            c.replace(WINTER_SWAP)
+            GROUND_LOOK[("winter", terrain)] = c
+    return GROUND_LOOK[("winter", terrain)]
 
 
 def neighbours4(grid, x, y):
@@ -725,7 +756,7 @@ def neighbours4(grid, x, y):
     return {"N": at(x, y - 1), "S": at(x, y + 1), "W": at(x - 1, y), "E": at(x + 1, y)}
 
 
-def ground_join(pair, code, variant):
+def ground_join(pair, code, variant, look):
     lower, upper = pair
     style = JOIN_STYLE[pair]
     seed = hash_code(pair, code, variant)
@@ -760,13 +791,13 @@ def ground_join(pair, code, variant):
     return c
 
 
-def water_join(code, variant):
+def water_join(code, variant, look):
     """Open water with its sand bank along the sides that touch land: wet sand, then a line of foam
     and a broken ripple."""
     seed = hash_code(WATER_PAIR, code, variant)
     cover = reach(code, 4, seed, 2.0, round_off=7.0)
     dist = distance_from(cover)
-    bank, wet = look("sand"), water(0)
+    bank, wet = look("sand"), look("water")
     c = Canvas(S, S)
     for y in range(S):
         for x in range(S):
@@ -800,7 +831,7 @@ def distance_from(cover):
     return dist
 
 
-def forest_join(code, variant):
+def forest_join(code, variant, look):
     """The edge of the dense wood: round crowns against the grass, which lies in their shade."""
     seed = hash_code(FOREST_PAIR, code, variant)
     cover = reach(code, 4, seed, 2.2)
@@ -825,7 +856,7 @@ def forest_join(code, variant):
     return c
 
 
-def cliff_join(code, variant):
+def cliff_join(code, variant, look):
     """High ground over the quarry floor. Where the floor lies to the south the cell is a rock wall
     (`face`); elsewhere the grassy top ends in a stone lip that drops to the floor."""
     seed = hash_code(CLIFF_PAIR, code, variant)
@@ -833,7 +864,7 @@ def cliff_join(code, variant):
     if "S" in sides:
         return face(seed, code)
     cover = reach(code, 3, seed, 1.2)
-    top, floor = cliff_top(), look("gravel")
+    top, floor = look("cliff_top"), look("gravel")
     inward = distance_from(cover)  # on the top: steps to its edge
     outward = distance_from([[not v for v in row] for row in cover])  # on the floor: steps to the top
     c = Canvas(S, S)
@@ -869,19 +900,28 @@ def hash_code(pair, code, variant):
     return h
 
 
-def join_drawing(pair, name):
-    """The drawing of one join tile of a pair, from its name."""
+def join_drawing(pair, name, winter=False):
+    """The drawing of one join tile of a pair, from its name: made from the two terrains' plain
+    drawings of the season, so a join meets its plain neighbours in winter as in summer. The rims
+    and shades a join adds in summer colours turn to snow and ice like the rest."""
     lower, upper = pair
     rest = name[len(lower) + len(upper) + 2:]
     code, _, v = rest.partition("_")
     variant = int(v) if v else 1
+    look = winter_look if winter else summer_look
     if pair == WATER_PAIR:
-        return water_join(code, variant)
-    if pair == FOREST_PAIR:
-        return forest_join(code, variant)
-    if pair == CLIFF_PAIR:
-        return cliff_join(code, variant)
-    return ground_join(pair, code, variant)
+        c = water_join(code, variant, look)
+    elif pair == FOREST_PAIR:
+        c = forest_join(code, variant, look)
+    elif pair == CLIFF_PAIR:
+        c = cliff_join(code, variant, look)
+    else:
+        c = ground_join(pair, code, variant, look)
+    if winter:
+        c.replace(WINTER_SWAP)
+        if pair == WATER_PAIR:
+            c.replace(ICE_SWAP)
+    return c
 
 
 JOINS = [(pair, name) for pair in PAIRS for name in join_tiles(pair)]
@@ -902,7 +942,7 @@ def build(w):
     for name in PLAIN:
         w.sprite("tile/" + name, tiles[name])
     w.comment("Joins: a lower terrain's cell with the upper terrain reaching in (tools/pixelart/terrain_rules.py).\n"
-              "Their winter looks are still to be drawn; the summer ones are made the same way from the winter tiles.")
+              "Their winter looks come after the plain tiles' winter looks.")
     for pair, name in JOINS:
         w.sprite("tile/" + name, join_drawing(pair, name))
     w.comment("More drawings of plain ground, so wide floors do not repeat.")
@@ -935,3 +975,13 @@ def build(w):
             w.sprite("tile/%s@winter" % name, custom[name])
         else:
             w.variant("tile/%s@winter" % name, "tile/" + name, swap="winter")
+    w.comment("The joins in winter, drawn from the winter looks of their two terrains.")
+    for pair, name in JOINS:
+        w.sprite("tile/%s@winter" % name, join_drawing(pair, name, winter=True))
+    w.comment("The other drawings of plain ground and the rock walls in winter.")
+    for name in plain_looks():
+        terrain, _, k = name.rpartition("_")
+        w.sprite("tile/%s@winter" % name, winter_plain(terrain, drawers[terrain](100 + 7 * int(k) + len(terrain)),
+                                                        200 + 7 * int(k) + len(terrain)))
+    for name in wall_tiles():
+        w.variant("tile/%s@winter" % name, "tile/" + name, swap="winter")
