@@ -494,7 +494,9 @@ def build_forest(level):
 
     fruit = [((18, 8), "apple"), ((22, 8), "mango"), ((18, 12), "orange"), ((22, 12), "peach")]
     for (c, r), kind in fruit:
-        assert forest.place("FruitTreePlace", c, r, "FruitTree_" + kind, (0, 10), kind=kind)
+        # The tree's kind picks its entry of assets/data/fruittrees.json (season, band, fruit, looks).
+        assert forest.place("FruitTreePlace", c, r, "FruitTree_" + kind, (0, 10), kind=kind,
+                            **{"FruitTreesScript.fruitTreeName": kind})
 
     # Tree places on a loose lattice of open grass, kept off the paths and the clearing.
     n = 0

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/CropTemplateLoader.hpp"
+#include "content/FruitTreeLoader.hpp"
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
 #include "content/LevelMapBuilder.hpp"
@@ -22,9 +23,9 @@ namespace furrow {
 namespace {
 
 // The steps in build order. New kinds of level content (the map, its objects) add a step here.
-constexpr std::array<MainLevelScene::Step, 5> kSteps{
+constexpr std::array<MainLevelScene::Step, 6> kSteps{
     &MainLevelScene::LoadLayout,        &MainLevelScene::LoadLevelMap,   &MainLevelScene::LoadItemTemplates,
-    &MainLevelScene::LoadCropTemplates, &MainLevelScene::UseCoinPicture,
+    &MainLevelScene::LoadCropTemplates, &MainLevelScene::LoadFruitTrees, &MainLevelScene::UseCoinPicture,
 };
 
 // The steps that run once the references are resolved: those that copy objects of the level. The
@@ -94,6 +95,11 @@ void MainLevelScene::LoadCropTemplates(Build& build) {
     LMSItems* registry = manager ? manager->GetComponent<LMSItems>() : nullptr;
     CropTemplateLoader crops(build.loader);
     crops.LoadFile(build.assetRoot + "/data/crops.json", registry, build.errors);
+}
+
+void MainLevelScene::LoadFruitTrees(Build& build) {
+    FruitTreeLoader::LoadFile(build.scene, build.loader, build.assetRoot + "/data/fruittrees.json",
+                              build.errors);
 }
 
 void MainLevelScene::GiveStarterKit(Build& build) {

@@ -1,5 +1,7 @@
 #include "objects/CellBlocker.hpp"
 
+#include <iterator>
+
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Tilemap.hpp"
@@ -7,11 +9,20 @@
 namespace furrow {
 
 void CellBlocker::Awake() {
-    const Tile* block = GetEngine().assets().tiles.Find(kBlockTile);
-    for (const char* path : kWalkMaps)
-        if (GameObject* object = GetScene().Find(path))
-            if (auto* map = object->GetComponent<Tilemap>())
-                map->SetTile(map->WorldToCell(gameObject().Position()), block);
+    const Tile* block = BlockTile(GetEngine());
+    for (size_t which = 0; which < std::size(kWalkMaps); ++which)
+        if (Tilemap* map = WalkMap(GetScene(), which))
+            map->SetTile(map->WorldToCell(gameObject().Position()), block);
+}
+
+Tilemap* CellBlocker::WalkMap(const Scene& scene, size_t which) {
+    if (which >= std::size(kWalkMaps)) return nullptr;
+    GameObject* object = scene.Find(kWalkMaps[which]);
+    return object ? object->GetComponent<Tilemap>() : nullptr;
+}
+
+const Tile* CellBlocker::BlockTile(const Engine& engine) {
+    return engine.assets().tiles.Find(kBlockTile);
 }
 
 }  // namespace furrow

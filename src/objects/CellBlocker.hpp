@@ -3,6 +3,11 @@
 // cell it stands on with the "block" tile on the maps that walkers plan their ways on, so neither the
 // player nor anyone else walks through it.
 #include "platform/Component.hpp"
+#include "platform/Tile.hpp"
+
+namespace furrow {
+class Tilemap;
+}
 
 namespace furrow {
 
@@ -14,6 +19,11 @@ public:
     static constexpr const char* kBlockTile = "block";
 
     void Awake() override;
+
+    // The walking map `which` of kWalkMaps in the scene, or null when the level has none.
+    static Tilemap* WalkMap(const Scene& scene, size_t which);
+    // The tile that marks a blocked cell; null when the art has none.
+    static const Tile* BlockTile(const Engine& engine);
 };
 
 }  // namespace furrow

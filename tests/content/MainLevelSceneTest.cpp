@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -16,6 +17,7 @@
 #include "level/LevelManagerScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
 #include "objects/CropScript.hpp"
+#include "objects/FruitTreesScript.hpp"
 #include "objects/TilledGroundScript.hpp"
 #include "objects/WateringEffect.hpp"
 #include "platform/Animator.hpp"
@@ -464,6 +466,30 @@ TEST_F(MainLevelSceneTest, TreeRockAndFruitTreePlacesTakeTheirCellsOnTheWalkingM
                     TiledMap::TileAt(*drawn, column, row) != 0 || places.count({cell.x, cell.y});
                 ASSERT_EQ(walk->HasTile(cell), blocked) << layer << " " << cell.x << "," << cell.y;
             }
+    }
+}
+
+// The map names each fruit tree's kind; the fruit-tree list gives it a season of the calendar, a band
+// that can blossom, its pictures and a fruit of the catalogue.
+TEST_F(MainLevelSceneTest, FruitTreesTakeTheirKindsSeasonPicturesAndFruit) {
+    const auto trees = scene->FindGameObjectsWithTag("FruitTree");
+    ASSERT_EQ(trees.size(), 4u);
+    for (const GameObject* object : trees) {
+        const auto* tree = object->GetComponent<FruitTreesScript>();
+        ASSERT_NE(tree, nullptr) << object->name;
+        EXPECT_NE(std::find(lms->listOfWeather.begin(), lms->listOfWeather.end(), tree->weatherForGrowth),
+                  lms->listOfWeather.end())
+            << object->name;
+        EXPECT_LE(tree->yieldProbabilityLowerBand, tree->yieldProbabilityUpperBand) << object->name;
+        EXPECT_GE(tree->maxYieldPerHarvest, 1) << object->name;
+        for (const Sprite* look :
+             {tree->normalUnbloomed, tree->normalBloomed, tree->winterUnbloomed, tree->winterBloomed})
+            EXPECT_NE(look, nullptr) << object->name;
+        const GameObject* fruit = tree->fruitDrop.Get();
+        ASSERT_NE(fruit, nullptr) << object->name;
+        EXPECT_NE(fruit->GetComponent<InventoryItemDescription>(), nullptr) << object->name;
+        ASSERT_NE(tree->fruitSpawnPoint.Get(), nullptr) << object->name;
+        EXPECT_EQ(tree->fruitSpawnPoint->parent(), object) << object->name;
     }
 }
 

@@ -36,7 +36,6 @@ const std::vector<std::string> kStillToBuild{
     // The farm's objects.
     "fish traps: FishTrapScript::HarvestFishes",
     "crafting equipment: CraftingObjectScript::PushOutCraftedItem",
-    "fruit trees: FruitTreesScript::FruitTreeInteract",
     // Items and storage.
     "storage boxes: StorageBoxInventory::ClearInventory",
     // Trade.

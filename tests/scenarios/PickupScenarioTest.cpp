@@ -4,6 +4,7 @@
 // says "Inventory Full". The bag and the message are read from the runner's dumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,7 +130,12 @@ TEST_F(PickupScenario, TheNextLotOfTheKindJoinsItsStackAndTheCloudCountsIt) {
 }
 
 TEST_F(PickupScenario, AKindThatFindsNoRoomStaysOnTheGroundAndTheHudSaysInventoryFull) {
-    EXPECT_EQ(Bag("full"), KitAnd({"Tomato x8", "Corn x1", "Potato x1", "Wood x1"}));
+    // The three kinds thrown together take the three slots left in the order they fly in, which
+    // depends on where each one lands.
+    std::vector<std::string> full = Bag("full");
+    ASSERT_EQ(full.size(), 10u);
+    std::sort(full.end() - 3, full.end());
+    EXPECT_EQ(full, KitAnd({"Tomato x8", "Corn x1", "Potato x1", "Wood x1"}));
     EXPECT_EQ(Bag("stone"), Bag("full"));
     EXPECT_EQ(Lying(), std::vector<std::string>{"Stone x2 waiting"});
     const json& line = ScenarioRun::Fields(dumps["stone"], "HUD/Message", "InventoryFullReminder");
