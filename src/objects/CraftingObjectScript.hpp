@@ -18,6 +18,7 @@ public:
     bool isOccupied = false;              // an input is loaded (working or done)
     int indexOfItemBeingCrafted = 0;      // into the lists, of the loaded input
     int craftingMinuteCounter = 0;        // minutes left; 0 or less means done
+    std::string typeOfCraftingObject;     // "Cauldron" for a cauldron; the save rebuilds others as barrels
 
     void Fields(FieldVisitor& v) override {
         v("inputNames", inputNames);
@@ -25,6 +26,7 @@ public:
         v("isOccupied", isOccupied);
         v("indexOfItemBeingCrafted", indexOfItemBeingCrafted);
         v("craftingMinuteCounter", craftingMinuteCounter);
+        v("typeOfCraftingObject", typeOfCraftingObject);
     }
 
     // Drops what the loaded input became and leaves the equipment free; the player's harvest calls it.

@@ -10,6 +10,14 @@ std::string FishTrapRecord::Encode(const std::vector<std::string>& statuses) {
     return writer.Text();
 }
 
+std::string FishTrapRecord::AfterTheNight(std::string_view saved) {
+    if (saved == "Full1" || saved == "Paste") return "Full1";
+    if (saved == "Full2" || saved == "Maggot") return "Full2";
+    if (saved == "Full3" || saved == "Worm") return "Full3";
+    if (saved == "Placed") return "Placed";
+    return "Empty";
+}
+
 DecodedRecord<FishTrapRecord::Status> FishTrapRecord::Decode(std::string_view record, size_t trapCount) {
     const std::vector<std::string_view> entries = RecordFields::Entries(record);
     DecodedRecord<Status> decoded;

@@ -22,6 +22,9 @@ public:
     // Exactly `trapCount` statuses: entry k is trap k's. An entry that does not read, and every trap
     // past the record's end, keeps its scene status; entries beyond the last trap are noted.
     static DecodedRecord<Status> Decode(std::string_view record, size_t trapCount);
+    // The status a saved one has by the next morning: a baited trap has filled with the catch of its
+    // bait, "Placed" and the full ones stay, anything else is an empty place.
+    static std::string AfterTheNight(std::string_view saved);
 };
 
 }  // namespace furrow

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "content/GameContent.hpp"
+#include "content/MainLevelScene.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
+#include "items/StorageBoxInventory.hpp"
 #include "level/LevelManagerScript.hpp"
+#include "objects/CraftingObjectScript.hpp"
+#include "objects/FishTrapScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
@@ -32,7 +36,40 @@ protected:
         assets_ = nullptr;
     }
 
-    SavedLevelFixture() : engine(store, *assets_) { GameContent::RegisterScenes(engine); }
+    // The box's capacity and the crafting inputs where the level's data gives none of its own.
+    static constexpr size_t kBoxSlots = 4;
+    static inline const std::vector<std::string> kRecipes{"Tomato", "Potato"};
+
+    SavedLevelFixture() : engine(store, *assets_) {
+        engine.scenes.Register(MainLevelScene::kName, MainLevelScene::kBuildIndex, [](Scene& s) {
+            std::vector<std::string> errors;
+            MainLevelScene::BuildInto(s, GameContent::AssetRoot(), errors);
+            for (const std::string& e : errors) ADD_FAILURE() << e;
+            GiveTheSavedComponents(s);
+        });
+    }
+
+    // The saved fields live on components whose behaviour is built beside the save; where the level's
+    // data does not carry them yet, the templates and the traps get them here, so the save has
+    // something to keep.
+    static void GiveTheSavedComponents(Scene& s) {
+        if (GameObject* box = s.FindTemplate("StorageBox"); box && !box->GetComponent<StorageBoxInventory>())
+            box->AddComponent<StorageBoxInventory>().storageBoxList.resize(kBoxSlots);
+        for (const char* name : {"Cauldron", "BrewingBarrel"}) {
+            GameObject* piece = s.FindTemplate(name);
+            if (!piece || piece->GetComponent<CraftingObjectScript>()) continue;
+            auto& crafting = piece->AddComponent<CraftingObjectScript>();
+            crafting.typeOfCraftingObject = name;
+            crafting.inputNames = kRecipes;
+            crafting.craftingTimeList = {60, 120};
+        }
+        const LMSSave* save = s.FindWithTag("LevelManager")->GetComponent<LMSSave>();
+        for (const Ref<GameObject>& trap : save->fishTraps) {
+            if (!trap || trap->GetComponent<FishTrapScript>()) continue;
+            trap->tag = "FishTrapObject";
+            trap->AddComponent<FishTrapScript>().currentStatus = "Empty";
+        }
+    }
 
     // Builds the level from what the store holds, as a start or a morning does.
     void Load() {
@@ -75,6 +112,12 @@ protected:
             slots.push_back(item ? item->itemName + " x" + std::to_string(item->itemCount) : "-");
         }
         return slots;
+    }
+    // A copy of a template of the level at a point, as placing or sowing makes one.
+    GameObject& Place(const std::string& templateName, Vector2 at) {
+        GameObject* original = scene->FindTemplate(templateName);
+        EXPECT_NE(original, nullptr) << templateName;
+        return scene->Instantiate(*original, {at.x, at.y, 0});
     }
     // Every item stack of the scene that is not a template, in a bag or not.
     size_t StacksInScene() const {
