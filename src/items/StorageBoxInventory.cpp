@@ -8,4 +8,8 @@ void StorageBoxInventory::ClearInventory() {
     FURROW_LATER_WORK(StorageBoxInventory::ClearInventory, "storage boxes");
 }
 
+void StorageBoxInventory::OpenStorageBox() {
+    FURROW_LATER_WORK(StorageBoxInventory::OpenStorageBox, "storage boxes");
+}
+
 }  // namespace furrow

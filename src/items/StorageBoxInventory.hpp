@@ -19,6 +19,8 @@ public:
 
     // Empties every slot of the box.
     void ClearInventory();
+    // Shows this box on the box screen; the player's open-box action calls it.
+    void OpenStorageBox();
 };
 
 }  // namespace furrow

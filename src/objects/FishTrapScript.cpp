@@ -8,4 +8,8 @@ void FishTrapScript::HarvestFishes() {
     FURROW_LATER_WORK(FishTrapScript::HarvestFishes, "fish traps");
 }
 
+void FishTrapScript::RemoveFishTrap() {
+    FURROW_LATER_WORK(FishTrapScript::RemoveFishTrap, "fish traps");
+}
+
 }  // namespace furrow

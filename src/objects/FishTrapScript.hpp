@@ -17,6 +17,8 @@ public:
 
     // Gives one fish of the catch; the player's harvest calls it.
     void HarvestFishes();
+    // Gives the trap item back and frees the spot; the pick calls it on a set trap.
+    void RemoveFishTrap();
 };
 
 }  // namespace furrow

@@ -23,21 +23,13 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kStillToBuild{
     // The level manager.
     "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
-    // The player.
-    "placing, cutting and picking: PlayerScript::AxeFunc",
-    "placing, cutting and picking: PlayerScript::PerformCraftingEquipmentAction",
-    "placing, cutting and picking: PlayerScript::PerformCuttingAction",
-    "placing, cutting and picking: PlayerScript::PerformFishTrapAction",
-    "placing, cutting and picking: PlayerScript::PerformOpenStorageBxAction",
-    "placing, cutting and picking: PlayerScript::PerformPickAction",
-    "placing, cutting and picking: PlayerScript::PerformStorageBxAction",
-    "placing, cutting and picking: PlayerScript::PerformTorchAction",
-    "placing, cutting and picking: PlayerScript::PickFunc",
     // The farm's objects.
     "fish traps: FishTrapScript::HarvestFishes",
+    "fish traps: FishTrapScript::RemoveFishTrap",
     "crafting equipment: CraftingObjectScript::PushOutCraftedItem",
     // Items and storage.
     "storage boxes: StorageBoxInventory::ClearInventory",
+    "storage boxes: StorageBoxInventory::OpenStorageBox",
     // Trade.
     "the shop: NPC_Seller::SetShop",
     "the selling crate: SellingCartScript::SetIconAndItemDescription",
