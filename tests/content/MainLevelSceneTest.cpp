@@ -542,20 +542,24 @@ TEST_F(MainLevelSceneTest, TheEquipmentHasItsIconItsBarAndItsCloud) {
         EXPECT_GT(cost, 0);
 }
 
-// What the player puts down is a copy of these templates: tagged as the pick and the arrival look for
-// it, solid on its own cell only, taken back by any pick and by nothing else, and drawn.
+// What the player puts down, and the save makes again, is a copy of these templates: tagged as the
+// pick and the arrival look for it, solid on its own cell only, taken back by any pick and by nothing
+// else, and drawn.
 TEST_F(MainLevelSceneTest, EveryPlaceableItemPutsDownATemplateThatThePickTakesBack) {
     auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    const auto* save = lms->gameObject().GetComponent<LMSSave>();
     struct Placeable {
         const char* itemType;
         Ref<GameObject> PlayerScript::*object;
+        Ref<GameObject> LMSSave::*saved;
         const char* tag;
     };
     const Placeable placeables[] = {
-        {"Torch", &PlayerScript::torchObject, "Torch"},
-        {"StorageBox", &PlayerScript::storageBoxObject, "StorageBox"},
-        {"Cauldron", &PlayerScript::cauldronObject, "CraftingEquipment"},
-        {"BrewingBarrel", &PlayerScript::brewingBarrelObject, "CraftingEquipment"},
+        {"Torch", &PlayerScript::torchObject, &LMSSave::torchTemplate, "Torch"},
+        {"StorageBox", &PlayerScript::storageBoxObject, &LMSSave::storageBoxTemplate, "StorageBox"},
+        {"Cauldron", &PlayerScript::cauldronObject, &LMSSave::cauldronTemplate, "CraftingEquipment"},
+        {"BrewingBarrel", &PlayerScript::brewingBarrelObject, &LMSSave::brewingBarrelTemplate,
+         "CraftingEquipment"},
     };
     const nlohmann::json catalogue = Catalogue();
     std::vector<std::string> picks, otherTools;
@@ -573,6 +577,8 @@ TEST_F(MainLevelSceneTest, EveryPlaceableItemPutsDownATemplateThatThePickTakesBa
         const GameObject* placeable = (player->*p.object).Get();
         ASSERT_NE(placeable, nullptr);
         EXPECT_TRUE(placeable->isTemplate());
+        EXPECT_NE(placeable, items->InventoryGetItem(p.itemType)) << "not the bag's item of that name";
+        EXPECT_EQ(placeable, (save->*p.saved).Get()) << "the next morning makes it again from the same";
         EXPECT_EQ(placeable->tag, p.tag);
         ASSERT_NE(placeable->GetComponent<SpriteRenderer>(), nullptr);
         EXPECT_NE(placeable->GetComponent<SpriteRenderer>()->sprite, nullptr);
