@@ -31,6 +31,7 @@
 #include <string>
 
 #include "content/GameContent.hpp"
+#include "content/PixelArtLoader.hpp"
 #include "frontend/Window.hpp"
 #include "platform/Button.hpp"
 #include "platform/Camera.hpp"
@@ -90,6 +91,7 @@ Assets MakeArt() {
         const Sprite& stored = art.sprites.Add(s);
         art.tiles.Add(Tile{s.name, &stored, {}});
     }
+    PixelArtLoader::LoadFile(GameContent::AssetRoot() + "/art/font.pxa", art);  // the HUD's letters
     return art;
 }
 

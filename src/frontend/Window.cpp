@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "frontend/FontRasterizer.hpp"
 #include "frontend/GpuBackend.hpp"
 #include "frontend/InputReader.hpp"
+#include "frontend/PixelFontRasterizer.hpp"
 #include "frontend/SceneDrawer.hpp"
 #include "frontend/SdlAudio.hpp"
 #include "frontend/SoftwareBackend.hpp"
@@ -26,7 +26,7 @@ struct Window::State {
     SDL_Surface* surface = nullptr;  // headless: the frame
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* copyTexture = nullptr;  // for DrawCopyFrame
-    std::unique_ptr<FontRasterizer> font;
+    PixelFontRasterizer font;
     std::unique_ptr<SceneDrawer> drawer;
     std::unique_ptr<RenderBackend> backend;
     std::unique_ptr<SdlAudio> sound;
@@ -39,7 +39,6 @@ struct Window::State {
     ~State() {
         backend.reset();
         drawer.reset();
-        font.reset();
         sound.reset();
         if (copyTexture) SDL_DestroyTexture(copyTexture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -179,9 +178,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     s->sdlStarted = true;
     if (!(options.headless ? OpenHeadless(*s, error) : OpenWindowed(*s, error))) return nullptr;
-    s->font = FontRasterizer::Open(error);
-    if (!s->font) return nullptr;
-    s->drawer = std::make_unique<SceneDrawer>(s->font.get());
+    s->drawer = std::make_unique<SceneDrawer>(&s->font);
     if (!options.headless && options.sound) {
         std::string reason;
         s->sound = SdlAudio::Open(reason);  // no device: the game runs silent
@@ -221,6 +218,7 @@ void Window::Draw(Engine& engine) {
     s.OutputSize(w, h);
     // The view keeps its rules whatever the size: the camera shows the same height in world units.
     engine.screen = {w, h};
+    s.font.Use(engine.assets());
     s.drawer->Build(engine, s.list);
     s.backend->Render(s.list);
     s.drawn = true;

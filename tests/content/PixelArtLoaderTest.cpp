@@ -440,6 +440,7 @@ TEST_F(GameArt, TilesAreOpaqueAndNothingIsEmpty) {
         if (name.rfind("tile/", 0) == 0) {
             EXPECT_EQ(opaque, s->width * s->height) << name << " has see-through pixels";
         }
+        if (name == "font/32") continue;  // a space has no ink
         EXPECT_GT(visible, 0) << name << " is empty";
     }
 }

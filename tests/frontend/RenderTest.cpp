@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "content/DemoScene.hpp"
+#include "content/GameContent.hpp"
+#include "content/PixelArtLoader.hpp"
 #include "frontend/Window.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
@@ -52,6 +54,7 @@ protected:
         std::string error;
         window = Window::Open(options, error);
         ASSERT_NE(window, nullptr) << error;
+        PixelArtLoader::LoadFile(GameContent::AssetRoot() + "/art/font.pxa", assets);  // the labels' letters
         engine = std::make_unique<Engine>(settings, assets);
         engine->SetAudio(&window->Audio());
         DemoScene::Register(*engine);

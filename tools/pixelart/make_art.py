@@ -27,6 +27,7 @@ SHEETS = [
     ("objects", "Furrow rocks, fish traps, equipment, furniture and buildings"),
     ("fx", "Furrow effects and markers"),
     ("ui", "Furrow interface pieces"),
+    ("font", "Furrow pixel font"),
 ]
 
 
