@@ -54,7 +54,7 @@ protected:
         return statuses;
     }
     StorageBoxInventory& PlaceBox(Vector2 at) {
-        auto& box = *Place("StorageBox", at).GetComponent<StorageBoxInventory>();
+        auto& box = *Place("PlacedStorageBox", at).GetComponent<StorageBoxInventory>();
         for (Ref<GameObject>& entry : box.storageBoxList) entry.Reset();
         return box;
     }
@@ -78,17 +78,17 @@ TEST_F(WorldObjectsTest, ADaysSoilCropsTorchesBoxesEquipmentAndTrapsCrossTheNigh
     dry.cropGrowthDay = 3;
     dry.killCrop = true;
     dry.lastDayPicked = 1;
-    Place("Torch", {-4.5f, 7.5f});
+    Place("PlacedTorch", {-4.5f, 7.5f});
     StorageBoxInventory& box = PlaceBox({12.5f, -3.5f});
     const size_t last = box.storageBoxList.size() - 1;
     box.storageBoxList[0] = &Stack("WormBait", 4);
     box.storageBoxList[last - 1] = &Stack("StoneAxe", 1);
     box.storageBoxList[last] = &Stack("StoneCan", 1);
-    auto& cauldron = *Place("Cauldron", {3.5f, 3.5f}).GetComponent<CraftingObjectScript>();
+    auto& cauldron = *Place("PlacedCauldron", {3.5f, 3.5f}).GetComponent<CraftingObjectScript>();
     cauldron.isOccupied = true;
     cauldron.indexOfItemBeingCrafted = 1;
     cauldron.craftingMinuteCounter = 30;
-    Place("BrewingBarrel", {4.5f, 3.5f});
+    Place("PlacedBrewingBarrel", {4.5f, 3.5f});
     const std::vector<std::string> statuses{"Worm", "Paste", "Full2", "Placed", "Maggot", "Empty"};
     for (size_t k = 0; k < save->fishTraps.size() && k < statuses.size(); ++k)
         save->fishTraps[k]->GetComponent<FishTrapScript>()->currentStatus = statuses[k];
@@ -146,7 +146,7 @@ TEST_F(WorldObjectsTest, TheRecordsAreTheWrittenFormat) {
 
 TEST_F(WorldObjectsTest, ABoxMadeFromItsTemplateHoldsOnlyItsSavedContents) {
     Load();
-    GameObject* boxTemplate = scene->FindTemplate("StorageBox");
+    GameObject* boxTemplate = scene->FindTemplate("PlacedStorageBox");
     auto& held = boxTemplate->GetComponent<StorageBoxInventory>()->storageBoxList;
     held[1] = items->InventoryGetItem("StoneAxe");  // a template that comes with an axe
     store.SetString("StorageBoxesInScene", "1.5,1.5,WormBait,2");

@@ -53,10 +53,10 @@ protected:
     // data does not carry them yet, the templates and the traps get them here, so the save has
     // something to keep.
     static void GiveTheSavedComponents(Scene& s) {
-        if (GameObject* box = s.FindTemplate("StorageBox"); box && !box->GetComponent<StorageBoxInventory>())
+        if (GameObject* box = s.FindTemplate("PlacedStorageBox"); box && !box->GetComponent<StorageBoxInventory>())
             box->AddComponent<StorageBoxInventory>().storageBoxList.resize(kBoxSlots);
         for (const char* name : {"Cauldron", "BrewingBarrel"}) {
-            GameObject* piece = s.FindTemplate(name);
+            GameObject* piece = s.FindTemplate(std::string("Placed") + name);
             if (!piece || piece->GetComponent<CraftingObjectScript>()) continue;
             auto& crafting = piece->AddComponent<CraftingObjectScript>();
             crafting.typeOfCraftingObject = name;
