@@ -7,7 +7,13 @@
 #include "objects/DepthSorter.hpp"
 #include "objects/FishTrapScript.hpp"
 #include "objects/FruitTreesScript.hpp"
+#include "objects/MetricsScript.hpp"
+#include "objects/RockObjScript.hpp"
+#include "objects/RocksDataAsset.hpp"
 #include "objects/TilledGroundScript.hpp"
+#include "objects/TreeObjScript.hpp"
+#include "objects/TreeScript.hpp"
+#include "objects/TreeTop.hpp"
 #include "objects/WateringEffect.hpp"
 
 namespace furrow {
@@ -22,6 +28,12 @@ void ObjectComponents::Register(ComponentRegistry& registry) {
     registry.Add<FruitTreesScript>();
     registry.Add<FishTrapScript>();
     registry.Add<CraftingObjectScript>();
+    registry.Add<MetricsScript>();
+    registry.Add<TreeObjScript>();
+    registry.Add<TreeScript>();
+    registry.Add<TreeTop>();
+    registry.Add<RocksDataAsset>();
+    registry.Add<RockObjScript>();
 }
 
 }  // namespace furrow
