@@ -34,12 +34,6 @@ const std::vector<std::string> kStillToBuild{
     "the shop: NPC_Seller::SetShop",
     "the selling crate: SellingCartScript::SetIconAndItemDescription",
     "the bag shop: BagShopScript::OpenBagMenu",
-    // The save.
-    "farm trees and quarry rocks: LMSSave::CheckForEmptySpace",
-    "farm trees and quarry rocks: LMSSave::InstantiateQuarryRocks",
-    "farm trees and quarry rocks: LMSSave::SaveFarmTrees",
-    "farm trees and quarry rocks: LMSSave::SetFarmTrees",
-    "farm trees and quarry rocks: LMSSave::SetQuarryRocks",
 };
 
 constexpr std::string_view kMark = "FURROW_LATER_WORK(";
