@@ -31,6 +31,7 @@
 #include <string>
 
 #include "content/GameContent.hpp"
+#include "content/MainLevelScene.hpp"
 #include "content/PixelArtLoader.hpp"
 #include "frontend/Window.hpp"
 #include "platform/Button.hpp"
@@ -284,9 +285,10 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
     }
     rig.engine = std::make_unique<Engine>(rig.settings, rig.assets);
     GameContent::RegisterScenes(*rig.engine);
-    const std::string first = GameContent::FirstScene(*rig.engine);
-    if (first.empty() || !rig.engine->LoadNow(first)) {
-        state.SkipWithError("the game has no scene to load");
+    // The level itself, not the menu the game starts in.
+    const std::string first = MainLevelScene::kName;
+    if (!rig.engine->LoadNow(first)) {
+        state.SkipWithError("the game has no level to load");
         return;
     }
     for (int i = 0; i < 30; ++i) rig.engine->Frame(1.0f / 60);

@@ -8,6 +8,7 @@
 #include "content/LevelMapBuilder.hpp"
 #include "content/MainLevelScene.hpp"
 #include "content/LookMaterials.hpp"
+#include "content/MenuScene.hpp"
 #include "content/PixelArtLoader.hpp"
 #include "content/SoundLibrary.hpp"
 #include "items/ItemComponents.hpp"
@@ -70,6 +71,7 @@ const ComponentRegistry& GameContent::Components() {
 }
 
 void GameContent::RegisterScenes(Engine& engine) {
+    MenuScene::Register(engine);
     MainLevelScene::Register(engine);
     DemoScene::Register(engine);
 }

@@ -36,6 +36,10 @@ public:
     // objects naming `mapFile` and the object's id.
     static void Build(Scene& scene, const TiledMap& map, const std::string& mapFile, const Assets& assets,
                       const JsonFieldReader::Resolver& resolve, std::vector<std::string>& errors);
+    // Only the map's tile layers, under "Grid": the ground without the objects that stand on it (the
+    // menu's view of the farm).
+    static void BuildTileLayers(Scene& scene, const TiledMap& map, const Assets& assets,
+                                std::vector<std::string>& errors);
     // The centre of the cell of the "PlayerStart" marker, if the map has one.
     static std::optional<Vector3> PlayerStart(const TiledMap& map);
 
@@ -55,8 +59,6 @@ private:
         std::vector<PendingReference> references;
     };
 
-    static void BuildTileLayers(Scene& scene, const TiledMap& map, const Assets& assets,
-                                std::vector<std::string>& errors);
     // Every object layer, group layers included, in the map's order.
     static void BuildObjectLayers(ObjectBuild& build, const std::vector<TiledLayer>& layers);
     static void Place(ObjectBuild& build, const TiledObject& object, GameObject& group);

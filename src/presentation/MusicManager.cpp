@@ -6,6 +6,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Random.hpp"
 #include "platform/Scene.hpp"
+#include "presentation/MenuManager.hpp"
 
 namespace furrow {
 
@@ -39,7 +40,7 @@ void MusicManager::Start() {
     finalClips = Shuffle();
     AudioSource* source = aSource.Get();
     if (source) source->clip = CurrentTrack();
-    muted = GetEngine().settings().GetInt("MuteVolume", 0) != 0;
+    muted = MenuManager::MusicSwitchedOff(GetEngine().settings());
     if (source) {
         if (muted)
             source->Stop();

@@ -7,6 +7,7 @@
 #include "presentation/FarmBoundsScript.hpp"
 #include "presentation/HomeBoundsScript.hpp"
 #include "presentation/InteractScript.hpp"
+#include "presentation/MenuManager.hpp"
 #include "presentation/MoveObjectScript.hpp"
 #include "presentation/MusicManager.hpp"
 #include "presentation/SFXManagerScript.hpp"
@@ -28,6 +29,7 @@ void PresentationComponents::Register(ComponentRegistry& registry) {
     registry.Add<VibrateGameObjScript>();
     registry.Add<SFXManagerScript>();
     registry.Add<MusicManager>();
+    registry.Add<MenuManager>();
     registry.Add<ClosestPtBounds>();
     registry.Add<FarmBoundsScript>();
     registry.Add<HomeBoundsScript>();

@@ -64,7 +64,8 @@ for flag in --data-dir --script --dump --scene --screenshot --settings --set --s
 done
 
 # --set: a field, the object's position and active flag, after the scene is built and before frame 0.
-expect 0 "" -- --headless --frames 2 --data-dir "$work/d5" --dump "$work/set.json" \
+# The game starts in the menu; --scene MainLevel starts straight in the level.
+expect 0 "" -- --headless --scene MainLevel --frames 2 --data-dir "$work/d5" --dump "$work/set.json" \
   --set 'Player:PlayerScript.playerCurrentEnergy=7' --set 'Player:position=[3.5, -2, 0]' \
   --set 'Player:active=false'
 python3 - "$work/set.json" <<'PY' || fail "the --set values are not in the dump"
@@ -75,11 +76,14 @@ assert player["position"] == [3.5, -2, 0] and player["active"] is False, player
 PY
 expect 2 "--set 'Nobody:PlayerScript.playerCurrentEnergy=7': no object at \"Nobody\"" -- \
   --headless --data-dir "$work/d5" --set 'Nobody:PlayerScript.playerCurrentEnergy=7'
-expect 2 "\"Player\" has no component Plough" -- --headless --data-dir "$work/d5" --set 'Player:Plough.depth=1'
-expect 2 "PlayerScript: unknown field \"energy\"" -- --headless --data-dir "$work/d5" --set 'Player:PlayerScript.energy=1'
+expect 2 "\"Player\" has no component Plough" -- --headless --scene MainLevel --data-dir "$work/d5" \
+  --set 'Player:Plough.depth=1'
+expect 2 "PlayerScript: unknown field \"energy\"" -- --headless --scene MainLevel --data-dir "$work/d5" \
+  --set 'Player:PlayerScript.energy=1'
 expect 2 "field \"playerCurrentEnergy\": expected a number" -- \
-  --headless --data-dir "$work/d5" --set 'Player:PlayerScript.playerCurrentEnergy="full"'
-expect 2 "the value full is not JSON" -- --headless --set 'Player:PlayerScript.playerCurrentEnergy=full'
+  --headless --scene MainLevel --data-dir "$work/d5" --set 'Player:PlayerScript.playerCurrentEnergy="full"'
+expect 2 "the value full is not JSON" -- --headless --scene MainLevel --set 'Player:PlayerScript.playerCurrentEnergy=full'
+expect 2 "there is no scene named \"Barn\"" -- --headless --scene Barn --data-dir "$work/d5"
 
 # --settings: keys stored before the first scene loads, as a saved day leaves them.
 printf '{"day": 12, "farmName": "Hillside"}\n' > "$work/settings.json"
@@ -101,9 +105,35 @@ expect 0 "" -- --headless --data-dir "$work/d8" --dump "$work/kept.json"
 grep -q '"day": 3' "$work/kept.json" 2>/dev/null || fail "a run that did not start changed a stored key"
 ! grep -q '"farmName"' "$work/kept.json" 2>/dev/null || fail "a run that did not start added a stored key"
 
+# The game starts in the menu: new game goes through the loading screen into the level.
+printf '0 press Canvas/Main/Buttons/NewGame\n0 dump %s\n' "$work/loading.json" > "$work/new-game.txt"
+expect 0 "" -- --headless --frames 4 --data-dir "$work/d9" --script "$work/new-game.txt" --dump "$work/new-game.json"
+python3 - "$work/loading.json" "$work/new-game.json" <<'PY' || fail "new game did not go from the menu into the level"
+import json, sys
+loading, level = (json.load(open(p)) for p in sys.argv[1:])
+shown = {o["path"]: o["active"] for o in loading["objects"]}
+assert shown["Canvas/Loading"] and not shown["Canvas/Main"], "the loading screen hides the menu"
+paths = {o["path"] for o in level["objects"]}
+assert "Player" in paths and "Canvas/Main" not in paths, "the level replaced the menu"
+assert level["settings"] == {"MuteVolume": 0}, level["settings"]
+PY
+# With a saved day, continue loads it; the back key in the menu quits after its frame.
+printf '{"CurrentDay": 5, "PlayerTotalGold": 321}\n' > "$work/saved.json"
+printf '0 press Canvas/Main/Buttons/Continue\n' > "$work/continue.txt"
+expect 0 "" -- --headless --frames 4 --data-dir "$work/d10" --settings "$work/saved.json" --script "$work/continue.txt" \
+  --dump "$work/continued.json"
+python3 - "$work/continued.json" <<'PY' || fail "continue did not load the saved day"
+import json, sys
+objects = {o["path"]: o for o in json.load(open(sys.argv[1]))["objects"]}
+assert objects["Player"]["components"]["PlayerScript"]["playerTotalGold"] == 321
+PY
+printf '0 key back\n' > "$work/back.txt"
+expect 0 "" -- --headless --frames 50 --data-dir "$work/d10" --script "$work/back.txt" --dump "$work/quit.json"
+grep -q '"frame": 1,' "$work/quit.json" 2>/dev/null || fail "the back key did not quit the menu after its frame"
+
 # Script commands that cannot be carried out stop the run after their frame with status 2.
 printf '1 set Player:PlayerScript.playerCurrentEnergy=3\n2 dump %s\n' "$work/script-set.json" > "$work/set.txt"
-expect 0 "" -- --headless --frames 3 --data-dir "$work/d8" --script "$work/set.txt"
+expect 0 "" -- --headless --scene MainLevel --frames 3 --data-dir "$work/d8" --script "$work/set.txt"
 grep -q '"playerCurrentEnergy": 3' "$work/script-set.json" 2>/dev/null || fail "the script's set is not in its dump"
 printf '1 press Canvas/Nothing\n' > "$work/press.txt"
 expect 2 "script line 1: no button at Canvas/Nothing" -- --headless --frames 50 --data-dir "$work/d8" \
@@ -120,9 +150,15 @@ assets=$(cd "$(dirname "$0")/../../assets" && pwd)
 mkdir -p "$work/game"
 cp -r "$assets" "$work/game/assets"
 sed -i '5s/.*/   "tag": ,/' "$work/game/assets/scenes/mainlevel.json"
-out=$(cd "$work/game" && "$furrow" --headless --frames 3 --data-dir "$work/d4" 2>&1); rc=$?
+out=$(cd "$work/game" && "$furrow" --headless --scene MainLevel --frames 3 --data-dir "$work/d4" 2>&1); rc=$?
 [ "$rc" -eq 2 ] || fail "a broken level file exited $rc, expected 2: $out"
 grep -q 'mainlevel.json:5: ' <<<"$out" || fail "a broken level file was not named with its line: $out"
+# The same for the menu, the scene the game starts in.
+cp "$assets/scenes/mainlevel.json" "$work/game/assets/scenes/mainlevel.json"
+sed -i '4s/.*/   "name": ,/' "$work/game/assets/scenes/menu.json"
+out=$(cd "$work/game" && "$furrow" --headless --frames 3 --data-dir "$work/d4" 2>&1); rc=$?
+[ "$rc" -eq 2 ] || fail "a broken menu file exited $rc, expected 2: $out"
+grep -q 'menu.json:4: ' <<<"$out" || fail "a broken menu file was not named with its line: $out"
 
 mkdir -p "$work/broken"
 head -c 4096 /dev/urandom > "$work/broken/settings.db"

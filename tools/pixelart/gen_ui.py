@@ -260,6 +260,26 @@ def close():
     return c
 
 
+def music_note(on=True):
+    """The music switch: two beamed notes, golden while the music plays, grey and struck through
+    in red while it is off."""
+    c = Canvas(16, 16)
+    body, shadow, light = ("Y", "u", "A") if on else ("e", "m", "i")
+    c.rect(7, 2, 8, 2, body)
+    c.hline(7, 14, 2, light)
+    c.vline(7, 2, 11, body)
+    c.vline(14, 2, 9, body)
+    for cx, cy in ((5, 11.5), (12, 9.5)):
+        bevel(c, m_ellipse(cx, cy, 2.6, 2.0), shadow, body, light)
+    c.outline(colour="k")
+    if not on:
+        for i in range(13):
+            x, y = 1 + i, 14 - i
+            c.set(x, y, "r")
+            c.set(x + 1, y, "R")
+    return c
+
+
 def build(w):
     w.comment("Inventory slots and the selection frame (laid over a slot, 2 px larger each side).")
     w.sprite("ui/slot", slot())
@@ -291,3 +311,6 @@ def build(w):
     w.sprite("ui/close", close())
     w.sprite("ui/trash", trash())
     w.sprite("ui/arrange", arrange())
+    w.comment("The menu's music switch: [0] on, [1] off.")
+    w.sprite("ui/music_on", music_note(True))
+    w.sprite("ui/music_off", music_note(False))
