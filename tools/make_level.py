@@ -398,9 +398,10 @@ def build_farm(level):
         farm.put(c, r, "path")  # under the planks, so the path runs on into the pier
     for c, r in pier:
         farm.put(c, r, "pier")
+    on_pier = {"FishTrapScript.pParent": "Areas/PierArea"}  # the free spots show while the player is on it
     for i, c in enumerate((27, 29, 31)):
-        farm.marker("FishTrapPlace", c, 18, name="FishTrap%d" % (2 * i + 1))
-        farm.marker("FishTrapPlace", c, 20, name="FishTrap%d" % (2 * i + 2))
+        farm.marker("FishTrapPlace", c, 18, name="FishTrap%d" % (2 * i + 1), **on_pier)
+        farm.marker("FishTrapPlace", c, 20, name="FishTrap%d" % (2 * i + 2), **on_pier)
     farm.marker("FishSign", 25, 18, name="FishSign")
     level.area("PierArea", "PierArea", farm, 25, 18, 8, 3)
 

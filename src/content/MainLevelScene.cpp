@@ -22,10 +22,12 @@ namespace furrow {
 
 namespace {
 
-// The steps in build order. New kinds of level content (the map, its objects) add a step here.
+// The steps in build order. New kinds of level content (the map, its objects) add a step here. The
+// items and crops come before the map: its places name item templates (the fish of the traps), and the
+// map's templates are resolved as soon as they are read.
 constexpr std::array<MainLevelScene::Step, 6> kSteps{
-    &MainLevelScene::LoadLayout,        &MainLevelScene::LoadLevelMap,   &MainLevelScene::LoadItemTemplates,
-    &MainLevelScene::LoadCropTemplates, &MainLevelScene::LoadFruitTrees, &MainLevelScene::UseCoinPicture,
+    &MainLevelScene::LoadLayout,   &MainLevelScene::LoadItemTemplates, &MainLevelScene::LoadCropTemplates,
+    &MainLevelScene::LoadLevelMap, &MainLevelScene::LoadFruitTrees,    &MainLevelScene::UseCoinPicture,
 };
 
 // The steps that run once the references are resolved: those that copy objects of the level. The

@@ -5,8 +5,8 @@
 
 #include "items/InventoryFullReminder.hpp"
 #include "items/NumberFormat.hpp"
+#include "objects/CraftingObjectScript.hpp"
 #include "platform/Engine.hpp"
-#include "platform/LaterWork.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
 #include "save/LMSSave.hpp"
@@ -216,7 +216,8 @@ void LevelManagerScript::RollOverHour() {
 }
 
 void LevelManagerScript::CountDownCraftingEquipment() {
-    FURROW_LATER_WORK(LevelManagerScript::CountDownCraftingEquipment, "crafting equipment");
+    for (GameObject* equipment : GetScene().FindGameObjectsWithTag(CraftingObjectScript::kTag))
+        if (auto* crafting = equipment->GetComponent<CraftingObjectScript>()) crafting->CountDownMinute();
 }
 
 void LevelManagerScript::PlayCrickets() {

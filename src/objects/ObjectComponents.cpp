@@ -8,9 +8,11 @@
 #include "objects/FishTrapScript.hpp"
 #include "objects/FruitTreesScript.hpp"
 #include "objects/MetricsScript.hpp"
+#include "objects/PierParent.hpp"
 #include "objects/RockObjScript.hpp"
 #include "objects/RocksDataAsset.hpp"
 #include "objects/TilledGroundScript.hpp"
+#include "objects/TorchScript.hpp"
 #include "objects/TreeObjScript.hpp"
 #include "objects/TreeScript.hpp"
 #include "objects/TreeTop.hpp"
@@ -27,7 +29,9 @@ void ObjectComponents::Register(ComponentRegistry& registry) {
     registry.Add<WateringEffect>();
     registry.Add<FruitTreesScript>();
     registry.Add<FishTrapScript>();
+    registry.Add<PierParent>();
     registry.Add<CraftingObjectScript>();
+    registry.Add<TorchScript>();
     registry.Add<MetricsScript>();
     registry.Add<TreeObjScript>();
     registry.Add<TreeScript>();

@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 
 // Still to build, by concern.
 const std::vector<std::string> kStillToBuild{
-    // The level manager.
-    "crafting equipment: LevelManagerScript::CountDownCraftingEquipment",
-    // The farm's objects.
-    "fish traps: FishTrapScript::HarvestFishes",
-    "fish traps: FishTrapScript::RemoveFishTrap",
-    "crafting equipment: CraftingObjectScript::PushOutCraftedItem",
     // Items and storage.
     "storage boxes: StorageBoxInventory::ClearInventory",
     "storage boxes: StorageBoxInventory::OpenStorageBox",

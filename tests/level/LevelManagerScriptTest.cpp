@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LevelFixture.hpp"
+#include "objects/CraftingObjectScript.hpp"
 
 namespace furrow {
 namespace {
@@ -88,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockCases,
                          [](const ::testing::TestParamInfo<ClockCase>& p) {
                              return std::string(p.param.name);
                          });
+
+TEST_F(LevelManagerScriptTest, BusyCraftingEquipmentCountsAMinuteOnEachMinuteStepButNotOnTheHourRollOver) {
+    configure = [](LevelManagerScript& m) { m.minuteTime = 0; };
+    Load();
+    struct Piece {
+        bool occupied;
+        int counter;
+        int expected;
+    };
+    // Fourteen steps: thirteen minutes and the roll-over into the next hour.
+    const Piece pieces[] = {{true, 30, 17}, {true, 5, 0}, {false, 30, 30}};
+    std::vector<CraftingObjectScript*> equipment;
+    for (const Piece& p : pieces) {
+        GameObject& cauldron = engine.activeScene()->CreateObject("Cauldron");
+        cauldron.tag = CraftingObjectScript::kTag;
+        auto& crafting = cauldron.AddComponent<CraftingObjectScript>();
+        crafting.isOccupied = p.occupied;
+        crafting.craftingMinuteCounter = p.counter;
+        equipment.push_back(&crafting);
+    }
+    Frames(14);
+    ASSERT_EQ(lms->numberOfMinutesPassedInDay, 13);
+    for (size_t i = 0; i < equipment.size(); ++i)
+        EXPECT_EQ(equipment[i]->craftingMinuteCounter, pieces[i].expected) << i;
+}
 
 TEST_F(LevelManagerScriptTest, PauseHoldsTheClockAndTheFadeWhereTheyAre) {
     Load();

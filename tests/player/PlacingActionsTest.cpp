@@ -342,9 +342,9 @@ TEST_F(PlacingActionsTest, BusyCraftingEquipmentIsRefusedAndIdleEquipmentIsStruc
         auto& equipment = Put("CraftingEquipment", cell).AddComponent<CraftingObjectScript>();
         equipment.isOccupied = c.occupied;
         equipment.craftingMinuteCounter = c.minutesLeft;
-        InteractScript& handshake = Handshake("CraftingEquipment", cell);
+        Handshake("CraftingEquipment", cell);
         Pick(cell);
-        EXPECT_EQ(handshake.shouldInteract, c.hit);
+        EXPECT_EQ(Stands("CraftingEquipment", cell), !c.hit) << "struck equipment takes itself up";
         EXPECT_EQ(Sounds(), c.hit ? std::vector<int>{kPickSound} : std::vector<int>{});
         EXPECT_FLOAT_EQ(player->playerCurrentEnergy, c.hit ? 10 - kPickCost : 10);
     }
@@ -402,10 +402,11 @@ TEST_F(PlacingActionsTest, WithNoEnergyThePickStillTakesCropsSoilTrapsAndIdleEqu
         EXPECT_EQ(Message(), c.hit ? "" : "No Energy");
         if (c.hit) player->CutHoeTillFunc();
         Frames(1);
-        const bool taken = std::string(c.tag) == "CropObject" || std::string(c.tag) == "TilledGround";
+        const std::string tag = c.tag;
+        const bool taken = tag == "CropObject" || tag == "TilledGround" || tag == "CraftingEquipment";
         EXPECT_EQ(Stands(c.tag, cell), !taken);
         if (!taken) {
-            EXPECT_EQ(handshake.shouldInteract, c.hit && std::string(c.tag) == "CraftingEquipment");
+            EXPECT_FALSE(handshake.shouldInteract);
         }
         EXPECT_FLOAT_EQ(player->playerCurrentEnergy, 0) << "energy never goes below 0";
     }
