@@ -107,6 +107,8 @@ public:
     }
 
     Engine* engine() const { return engine_.get(); }
+    // The run's saved game, for a case to start from what an earlier day left.
+    SettingsStore* store() const { return store_.get(); }
 
     // Plays as a touch-screen phone instead of a desktop with a mouse.
     bool touch = false;
