@@ -5,9 +5,9 @@
 
 #include "content/GameContent.hpp"
 #include "platform/DataDirectory.hpp"
+#include "platform/SaveFiles.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SettingsGroup.hpp"
-#include "platform/SqliteSettingsStore.hpp"
 #include "platform/StateDump.hpp"
 #include "platform/TextFile.hpp"
 
@@ -78,11 +78,18 @@ int Runner::SetUp() {
     }
 
     const std::string dir = options_.dataDir.empty() ? DataDirectory::Default() : options_.dataDir;
-    settings_ = SqliteSettingsStore::Open(DataDirectory::SettingsFile(dir), error);
-    if (!settings_) {
-        Complain(error);
+    SaveFiles::Opened save = SaveFiles::Open(DataDirectory::SettingsFile(dir));
+    if (!save.store) {
+        Complain(save.error);
         Complain("the saved game was left as it is; no game was started");
         return kCannotStart;
+    }
+    settings_ = std::move(save.store);
+    if (save.backup) {
+        Complain(save.problem);
+        Complain("the game starts on a new save; the menu offers the backup of the day before");
+        problem_ = std::move(save.problem);
+        backup_ = std::move(save.backup);
     }
     WriteSettings(settings);
     const int status = StartFirstScene();
@@ -92,6 +99,7 @@ int Runner::SetUp() {
 
 int Runner::StartFirstScene() {
     engine_ = std::make_unique<Engine>(*settings_, assets_, options_.seed);
+    if (backup_) engine_->recovery.Offer(problem_, std::move(*backup_));
     engine_->input.touchSupported = options_.touch;
     engine_->input.deviceType = options_.touch ? DeviceType::Handheld : DeviceType::Desktop;
     // Headless runs never ask a window: the layout and scripted taps see --size from the first frame.

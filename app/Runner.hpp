@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game from the command line: set-up, the main loop (headless or in the window), the end.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,9 @@ private:
     std::unique_ptr<ScriptPlayer> script_;
     std::vector<std::string> writtenKeys_;
     std::vector<SettingsStore::Entry> keysBefore_;  // those of writtenKeys_ the store held
+    // When the save could not be read: why, and the backup the game offers in its place.
+    std::string problem_;
+    std::optional<std::vector<SettingsStore::Entry>> backup_;
 };
 
 }  // namespace furrow

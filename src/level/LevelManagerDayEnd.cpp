@@ -98,6 +98,9 @@ void LevelManagerScript::EndDaySequence() {
 
 void LevelManagerScript::SaveTheDay() {
     SettingsStore& store = GetEngine().settings();
+    // What the store holds now is the previous day's save: it becomes the backup, whole, before the
+    // new day is written, so a save that cannot be read later loses one day, not the game.
+    store.WriteBackup();
     // One transaction: after a crash the save holds the whole new day or the whole previous one.
     const SettingsGroup group(store);
     if (LMSSave* save = gameObject().GetComponent<LMSSave>())

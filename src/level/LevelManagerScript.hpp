@@ -169,7 +169,7 @@ private:
     PlayerScript* FindPlayer() const;
     // Busy crafting equipment is advanced by the clock steps the night skips.
     void CatchUpCraftingWhileAsleep();
-    // The savers in their order, in one transaction.
+    // Keeps the previous day as the backup, then runs the savers in their order, in one transaction.
     void SaveTheDay();
     // The season after this one; the first one again, a year on, after the last.
     void NextSeason();

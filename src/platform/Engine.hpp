@@ -21,6 +21,7 @@
 #include "platform/InputState.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Random.hpp"
+#include "platform/SaveRecovery.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/UISystem.hpp"
@@ -50,6 +51,8 @@ public:
     InputState input;
     Random random;
     SceneManager scenes;
+    // Offered when the save could not be read at start and a backup could.
+    SaveRecovery recovery;
 
     SettingsStore& settings() { return *settings_; }
     const Assets& assets() const { return *assets_; }

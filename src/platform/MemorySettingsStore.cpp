@@ -48,9 +48,22 @@ void MemorySettingsStore::EndGroup() {
 }
 
 std::vector<SettingsStore::Entry> MemorySettingsStore::All() const {
+    return EntriesOf(values_);
+}
+
+void MemorySettingsStore::WriteBackup() {
+    assert(groupDepth_ == 0 && "a backup is kept outside a group of writes");
+    backup_ = values_;
+}
+
+std::vector<SettingsStore::Entry> MemorySettingsStore::Backup() const {
+    return EntriesOf(backup_);
+}
+
+std::vector<SettingsStore::Entry> MemorySettingsStore::EntriesOf(const Values& values) {
     std::vector<Entry> entries;
-    entries.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values) {
         if (const auto* number = std::get_if<int>(&value)) {
             entries.push_back({key, true, "", *number});
         } else {

@@ -22,10 +22,17 @@ public:
     void BeginGroup() override;
     void EndGroup() override;
     std::vector<Entry> All() const override;
+    void WriteBackup() override;
+    // What the last WriteBackup kept; empty before the first.
+    std::vector<Entry> Backup() const;
 
 private:
+    using Values = std::map<std::string, std::variant<std::string, int>>;
+    static std::vector<Entry> EntriesOf(const Values& values);
+
     // std::map orders std::string keys by unsigned bytes, the same order SQLite gives.
-    std::map<std::string, std::variant<std::string, int>> values_;
+    Values values_;
+    Values backup_;
     int groupDepth_ = 0;
 };
 

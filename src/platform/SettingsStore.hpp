@@ -37,6 +37,11 @@ public:
 
     // Every key with its value, sorted by key bytes.
     virtual std::vector<Entry> All() const = 0;
+
+    // Keeps a copy of every stored value as the backup, replacing the previous backup whole; the day
+    // end keeps the previous day this way before it writes the new one. Outside a group only. A store
+    // with nowhere to keep a backup keeps none.
+    virtual void WriteBackup() {}
 };
 
 }  // namespace furrow

@@ -88,10 +88,21 @@ bool ColumnInt(sqlite3_stmt* statement, int column, int& value) {
     return true;
 }
 
+// The result codes of a file that is there but cannot be read as a database.
+bool IsDamage(int result) {
+    return (result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT;
+}
+
 }  // namespace
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string& error) {
+std::string SqliteSettingsStore::BackupPath(const std::string& path) {
+    return path + ".backup";
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, std::string& error,
+                                                               bool* unreadable) {
     error.clear();
+    if (unreadable) *unreadable = false;
     std::string problem = StoreFile::CreateIfMissing(path, WriteNew);
     if (problem.empty()) {
         sqlite3* db = nullptr;
@@ -101,6 +112,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
         std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, path));
         problem = result == SQLITE_OK ? store->Setup() : store->Problem(result);
         if (problem.empty()) return store;
+        if (unreadable) *unreadable = store->unreadable_ || IsDamage(result);
     }
     error = "cannot use the settings file '" + path + "': " + problem;
     return nullptr;
@@ -166,10 +178,15 @@ std::string SqliteSettingsStore::Setup() {
     int version = 0;
     std::uint64_t sum = 0;
     std::string problem = CheckReadable();
-    if (problem.empty()) problem = CheckIntact();
-    if (problem.empty()) problem = CheckIdentity(version);
-    if (problem.empty() && version > 0) problem = CheckLayout(version);
-    if (problem.empty() && version > 0) problem = CheckValues(version, sum);
+    // Past a file that can be read at all, every check but the version's finds damage.
+    if (problem.empty()) {
+        unreadable_ = true;
+        problem = CheckIntact();
+        if (problem.empty()) problem = CheckIdentity(version);
+        if (problem.empty() && version > 0) problem = CheckLayout(version);
+        if (problem.empty() && version > 0) problem = CheckValues(version, sum);
+        unreadable_ = !problem.empty() && !newerVersion_;
+    }
     if (!problem.empty()) return problem;
 
     // The file is ours and whole: from here on it is written.
@@ -186,8 +203,10 @@ std::string SqliteSettingsStore::CheckReadable() {
     // Exclusive: the lock is taken at the first read and kept until the store closes.
     if (int result = Run("PRAGMA locking_mode = EXCLUSIVE"); result != SQLITE_OK) return Problem(result);
     long long ignored = 0;
-    if (int result = ReadNumber("PRAGMA schema_version", ignored); result != SQLITE_OK)
+    if (int result = ReadNumber("PRAGMA schema_version", ignored); result != SQLITE_OK) {
+        unreadable_ = IsDamage(result);
         return Problem(result);
+    }
     return "";
 }
 
@@ -211,7 +230,8 @@ std::string SqliteSettingsStore::CheckIdentity(int& version) {
     version = 0;
     if (applicationId == 0 && objects == 0) return "";
     if (applicationId != kApplicationId) return "it is a database of another program, not Furrow settings";
-    if (userVersion > kSchemaVersion) return "it was written by a newer version of Furrow";
+    newerVersion_ = userVersion > kSchemaVersion;
+    if (newerVersion_) return "it was written by a newer version of Furrow";
     if (userVersion < 1) return "its layout is not the one Furrow writes (wrong schema)";
     version = int(userVersion);
     return "";
@@ -457,6 +477,19 @@ void SqliteSettingsStore::EndGroup() {
     if (result != SQLITE_DONE) Log("could not commit a group of writes; none of the group was kept");
     sqlite3_reset(commit_.get());
     if (result != SQLITE_DONE) RollBackIfOpen();
+}
+
+void SqliteSettingsStore::WriteBackup() {
+    // VACUUM cannot run inside a transaction; a backup taken in a group would not be one save anyway.
+    if (groupDepth_ > 0) return Log("no backup is kept inside a group of writes");
+    const std::string problem = StoreFile::Replace(BackupPath(path_), [this](const std::string& temporary) {
+        Statement copy = Prepare("VACUUM INTO ?1");
+        int result =
+            copy ? (BindText(copy.get(), 1, temporary) ? SQLITE_OK : SQLITE_TOOBIG) : sqlite3_errcode(db_);
+        if (result == SQLITE_OK) result = sqlite3_step(copy.get());
+        return result == SQLITE_DONE ? std::string() : Problem(result);
+    });
+    if (!problem.empty()) Log("could not keep the backup '" + BackupPath(path_) + "': " + problem);
 }
 
 void SqliteSettingsStore::Change(const char* action, const std::string& key,

@@ -27,7 +27,12 @@ public:
     // be used (not a settings database, damaged, locked, not readable or writable) answers null and a
     // message naming the file and the problem in `error`; such a file is left exactly as it was. A new
     // file that cannot be made completely (disk full) is not left behind.
-    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, std::string& error);
+    // `unreadable`, when given, tells whether the file failed because it is damaged or no settings
+    // database (what a backup can stand in for) rather than locked, out of reach or of a newer version.
+    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, std::string& error,
+                                                     bool* unreadable = nullptr);
+    // Where the backup of the store at `path` is kept: beside it, with ".backup" added.
+    static std::string BackupPath(const std::string& path);
     // An open group that was never ended is rolled back, as if the game had crashed inside it.
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -43,6 +48,9 @@ public:
     void BeginGroup() override;
     void EndGroup() override;
     std::vector<Entry> All() const override;
+    // A copy of the whole database at BackupPath, replacing the one there in a single rename, so the
+    // backup is always one whole save. A failure is logged; the store itself is never touched.
+    void WriteBackup() override;
 
     const std::string& Path() const { return path_; }
 
@@ -99,6 +107,8 @@ private:
     Statement begin_, commit_, rollback_;
     int groupDepth_ = 0;
     bool groupFailed_ = false;
+    bool unreadable_ = false;  // opening failed on damage or on a file that is no settings database
+    bool newerVersion_ = false;
 };
 
 }  // namespace furrow

@@ -46,8 +46,38 @@ std::string PutInPlace(const std::string& from, const std::string& to) {
     return "";
 }
 
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
+
 void RemoveFileAndJournals(const std::string& path) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) unlink((path + suffix).c_str());
+    unlink(path.c_str());
+    for (const char* suffix : kJournals) unlink((path + suffix).c_str());
+}
+
+// An empty file of this process beside `path`, for a new file to be written under; "" on a failure.
+std::string TemporaryBeside(const std::string& path) {
+    std::string temporary = path + ".new-XXXXXX";
+    int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return "";
+    close(file);
+    return temporary;
+}
+
+bool SyncFile(const std::string& path) {
+    int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = fsync(file) == 0;
+    close(file);
+    return synced;
+}
+
+// Files "NAME.new-*" beside `path` are what a crash left half written.
+void RemoveLeftTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".new-";
+    std::error_code failure;
+    const std::filesystem::path parent = file.parent_path().empty() ? "." : file.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(parent, failure))
+        if (entry.path().filename().string().starts_with(prefix)) unlink(entry.path().c_str());
 }
 
 }  // namespace
@@ -58,15 +88,53 @@ std::string StoreFile::CreateIfMissing(const std::string& path, const Writer& wr
     if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
         return "";
     }
-    std::string temporary = path + ".new-XXXXXX";
-    int file = mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) return SystemProblem("it cannot be created");
-    close(file);
+    std::string temporary = TemporaryBeside(path);
+    if (temporary.empty()) return SystemProblem("it cannot be created");
     std::string problem = write(temporary);
     if (problem.empty()) problem = PutInPlace(temporary, path);
     if (problem.empty()) SyncDirectoryOf(path);
     RemoveFileAndJournals(temporary);
     return problem;
+}
+
+std::string StoreFile::Replace(const std::string& path, const Writer& write) {
+    if (std::string problem = CreateParentDirectory(path); !problem.empty()) return problem;
+    RemoveLeftTemporaries(path);
+    std::string temporary = TemporaryBeside(path);
+    if (temporary.empty()) return SystemProblem("it cannot be created");
+    std::string problem = write(temporary);
+    if (problem.empty() && !SyncFile(temporary)) problem = SystemProblem("it cannot be written to the disk");
+    if (problem.empty() && rename(temporary.c_str(), path.c_str()) != 0)
+        problem = SystemProblem("it cannot be put in place");
+    if (problem.empty()) SyncDirectoryOf(path);
+    RemoveFileAndJournals(temporary);
+    return problem;
+}
+
+std::string StoreFile::MoveAside(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    for (int n = 1;; ++n) {
+        std::string aside = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (std::filesystem::symlink_status(aside, ignored).type() != std::filesystem::file_type::not_found)
+            continue;
+        // A link, not a rename: a name taken in the meantime is never replaced.
+        if (link(path.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            // A file system without hard links (FAT) gets a rename of the name we just found free.
+            const bool noLinks = errno == EPERM || errno == EOPNOTSUPP;
+            if (!noLinks || rename(path.c_str(), aside.c_str()) != 0) {
+                error = SystemProblem("it cannot be moved aside");
+                return "";
+            }
+        }
+        for (const char* suffix : kJournals) {
+            if (std::filesystem::exists(path + suffix, ignored))
+                rename((path + suffix).c_str(), (aside + suffix).c_str());
+        }
+        unlink(path.c_str());
+        SyncDirectoryOf(path);
+        return aside;
+    }
 }
 
 }  // namespace furrow

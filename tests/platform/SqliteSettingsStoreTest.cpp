@@ -319,11 +319,14 @@ TEST_P(DamagedSettingsFileTest, IsReportedAndLeftAlone) {
     const auto filesBefore = FilesIn(directory.Path());
 
     std::string error;
-    auto store = SqliteSettingsStore::Open(path, error);
+    bool unreadable = false;
+    auto store = SqliteSettingsStore::Open(path, error, &unreadable);
 
     EXPECT_EQ(store, nullptr);
     EXPECT_NE(error.find("'" + path + "'"), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+    // A backup may stand in for a damaged file, not for one a newer game wrote.
+    EXPECT_EQ(unreadable, std::string(GetParam().expected) != "newer version");
     EXPECT_EQ(SettingsTestDirectory::ReadBytes(path), before) << "the file was changed";
     EXPECT_EQ(FilesIn(directory.Path()), filesBefore);
 }

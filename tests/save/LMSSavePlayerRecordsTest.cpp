@@ -89,6 +89,24 @@ TEST_F(PlayerRecordsTest, TheStoredRecordsAreTheWrittenFormat) {
     EXPECT_EQ(store.GetString("WeatherIndex"), "Summer");
 }
 
+TEST_F(PlayerRecordsTest, TheDayEndKeepsThePreviousDayAsTheBackup) {
+    Load();
+    player->playerTotalGold = 10;
+    EndTheDay();
+    EXPECT_EQ(store.Backup(), std::vector<SettingsStore::Entry>{}) << "a new game has no day before";
+    player->playerTotalGold = 20;
+    EndTheDay();
+    const std::vector<SettingsStore::Entry> backup = store.Backup();
+    auto held = [&](const std::string& key) {
+        for (const SettingsStore::Entry& e : backup)
+            if (e.key == key) return e.number;
+        return -1;
+    };
+    EXPECT_EQ(held("PlayerTotalGold"), 10);
+    EXPECT_EQ(held("CurrentDay"), 1);
+    EXPECT_EQ(store.GetInt("CurrentDay"), 2);
+}
+
 // Each case is a stored bag as an older build or a damaged file may hold it.
 TEST_F(PlayerRecordsTest, ADamagedBagLoadsWhatIsSoundAndNeverWritesPastItsSlots) {
     struct Case {

@@ -1,0 +1,39 @@
+#include "platform/SaveFiles.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/StoreFile.hpp"
+
+namespace furrow {
+
+SaveFiles::Opened SaveFiles::Open(const std::string& path) {
+    Opened opened;
+    bool unreadable = false;
+    opened.store = SqliteSettingsStore::Open(path, opened.error, &unreadable);
+    if (opened.store || !unreadable) return opened;
+    std::optional<std::vector<SettingsStore::Entry>> backup = ReadBackup(path);
+    if (!backup) return opened;
+    std::string moveError;
+    const std::string aside = StoreFile::MoveAside(path, moveError);
+    if (aside.empty()) {
+        opened.error += "; " + moveError;
+        return opened;
+    }
+    opened.problem = opened.error + "; it is kept as '" + aside + "'";
+    opened.store = SqliteSettingsStore::Open(path, opened.error);
+    if (opened.store) opened.backup = std::move(backup);
+    return opened;
+}
+
+std::optional<std::vector<SettingsStore::Entry>> SaveFiles::ReadBackup(const std::string& path) {
+    const std::string backupPath = SqliteSettingsStore::BackupPath(path);
+    std::error_code ignored;
+    if (!std::filesystem::exists(backupPath, ignored)) return std::nullopt;
+    std::string error;
+    const std::unique_ptr<SqliteSettingsStore> backup = SqliteSettingsStore::Open(backupPath, error);
+    if (!backup) return std::nullopt;
+    return backup->All();
+}
+
+}  // namespace furrow

@@ -1,0 +1,27 @@
+#pragma once
+// The way back when the save cannot be read at start: the problem in one line and the values of the
+// backup the day end before kept, for the player to take in place of the unreadable save.
+#include <string>
+#include <vector>
+
+#include "platform/SettingsStore.hpp"
+
+namespace furrow {
+
+class SaveRecovery {
+public:
+    // Whoever opened the save offers the backup's values, with what was wrong with the save.
+    void Offer(std::string problem, std::vector<SettingsStore::Entry> backup);
+    bool Offered() const { return offered_; }
+    const std::string& Problem() const { return problem_; }
+    // Replaces everything `store` holds with the backup's values in one group, and the offer ends.
+    // False, changing nothing, when there is no offer.
+    bool Restore(SettingsStore& store);
+
+private:
+    bool offered_ = false;
+    std::string problem_;
+    std::vector<SettingsStore::Entry> backup_;
+};
+
+}  // namespace furrow

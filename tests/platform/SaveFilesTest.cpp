@@ -1,0 +1,148 @@
+// The backup of the day before and the way back to it: the backup is always one whole save, and a
+// save that cannot be read at start is kept aside while the backup is offered in its place.
+#include "platform/SaveFiles.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "SettingsTestDirectory.hpp"
+#include "platform/MemorySettingsStore.hpp"
+#include "platform/SaveRecovery.hpp"
+#include "platform/SettingsGroup.hpp"
+#include "platform/SqliteSettingsStore.hpp"
+
+namespace furrow {
+namespace {
+
+std::set<std::string> Names(const std::string& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteSettingsStore> OpenStore(const std::string& file) {
+        std::string error;
+        auto store = SqliteSettingsStore::Open(file, error);
+        EXPECT_NE(store, nullptr) << error;
+        return store;
+    }
+    // A save of `day`, and, when asked, the save of the day before kept as its backup.
+    void SaveDays(int day, bool keepBackup) {
+        auto store = OpenStore(path);
+        if (keepBackup) {
+            SettingsGroup group(*store);
+            store->SetInt("CurrentDay", day - 1);
+            store->SetString("PlayerInventory", "Tomato," + std::to_string(day - 1) + ",1000");
+        }
+        if (keepBackup) store->WriteBackup();
+        SettingsGroup group(*store);
+        store->SetInt("CurrentDay", day);
+        store->SetString("PlayerInventory", "Tomato," + std::to_string(day) + ",1000");
+    }
+    static void Damage(const std::string& file) { SettingsTestDirectory::WriteBytes(file, "CurrentDay=4\n"); }
+
+    SettingsTestDirectory directory;
+    std::string path = directory.SettingsFile();
+    std::string backupPath = SqliteSettingsStore::BackupPath(path);
+};
+
+TEST_F(SaveFilesTest, TheBackupIsTheWholeSaveAsItWasAndLeavesNothingElseBehind) {
+    SaveDays(5, true);
+    EXPECT_EQ(Names(directory.Path()), (std::set<std::string>{"settings.db", "settings.db.backup"}));
+    auto backup = OpenStore(backupPath);
+    EXPECT_EQ(backup->All(),
+              (std::vector<SettingsStore::Entry>{{"CurrentDay", true, "", 4},
+                                                 {"PlayerInventory", false, "Tomato,4,1000", 0}}));
+}
+
+TEST_F(SaveFilesTest, ANewBackupReplacesTheOldOneAndWhatACrashLeftHalfWritten) {
+    SaveDays(5, true);
+    SettingsTestDirectory::WriteBytes(backupPath + ".new-Ab12Cd", "half a database");
+    SaveDays(9, true);
+    EXPECT_EQ(Names(directory.Path()), (std::set<std::string>{"settings.db", "settings.db.backup"}));
+    EXPECT_EQ(OpenStore(backupPath)->GetInt("CurrentDay"), 8);
+}
+
+TEST_F(SaveFilesTest, NoBackupIsTakenInsideAGroup) {
+    auto store = OpenStore(path);
+    SettingsGroup group(*store);
+    store->SetInt("CurrentDay", 1);
+    store->WriteBackup();
+    EXPECT_FALSE(std::filesystem::exists(backupPath));
+}
+
+TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndTheBackupOffered) {
+    SaveDays(5, true);
+    Damage(path);
+    SaveFiles::Opened opened = SaveFiles::Open(path);
+    ASSERT_NE(opened.store, nullptr) << opened.error;
+    EXPECT_EQ(opened.store->All(), std::vector<SettingsStore::Entry>{}) << "a new save in its place";
+    ASSERT_TRUE(opened.backup);
+    EXPECT_EQ(opened.backup->front(), (SettingsStore::Entry{"CurrentDay", true, "", 4}));
+    EXPECT_EQ(SettingsTestDirectory::ReadBytes(path + ".damaged"), "CurrentDay=4\n");
+    EXPECT_NE(opened.problem.find("not a settings database"), std::string::npos) << opened.problem;
+    EXPECT_NE(opened.problem.find("settings.db.damaged'"), std::string::npos) << opened.problem;
+
+    // Damaged again: the first damaged file stays as it is.
+    opened.store.reset();
+    Damage(path);
+    EXPECT_NE(SaveFiles::Open(path).store, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-2"));
+}
+
+TEST_F(SaveFilesTest, WithoutAReadableBackupNothingIsMovedAndNoGameStarts) {
+    for (const bool backupDamaged : {false, true}) {
+        SaveDays(5, backupDamaged);
+        if (backupDamaged) Damage(backupPath);
+        Damage(path);
+        const auto before = Names(directory.Path());
+        SaveFiles::Opened opened = SaveFiles::Open(path);
+        EXPECT_EQ(opened.store, nullptr);
+        EXPECT_NE(opened.error.find("not a settings database"), std::string::npos) << opened.error;
+        EXPECT_FALSE(opened.backup);
+        EXPECT_EQ(Names(directory.Path()), before);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(SaveFilesTest, ALockedOrNewerSaveIsNotTakenForADamagedOne) {
+    SaveDays(5, true);
+    {
+        auto running = OpenStore(path);  // another copy of the game holds it
+        SaveFiles::Opened opened = SaveFiles::Open(path);
+        EXPECT_EQ(opened.store, nullptr);
+        EXPECT_NE(opened.error.find("locked"), std::string::npos) << opened.error;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA user_version = 1000;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    SaveFiles::Opened opened = SaveFiles::Open(path);
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST(SaveRecovery, TakingTheBackupReplacesEveryValueInOneGroup) {
+    MemorySettingsStore store;
+    store.SetInt("MuteVolume", 1);
+    store.SetString("StrayKey", "of the new save");
+    SaveRecovery recovery;
+    EXPECT_FALSE(recovery.Restore(store)) << "nothing offered";
+    recovery.Offer("it is damaged", {{"CurrentDay", true, "", 4}, {"WeatherIndex", false, "Winter", 0}});
+    EXPECT_TRUE(recovery.Offered());
+    EXPECT_TRUE(recovery.Restore(store));
+    EXPECT_EQ(store.All(), (std::vector<SettingsStore::Entry>{{"CurrentDay", true, "", 4},
+                                                              {"WeatherIndex", false, "Winter", 0}}));
+    EXPECT_FALSE(recovery.Offered()) << "the offer is taken once";
+}
+
+}  // namespace
+}  // namespace furrow
