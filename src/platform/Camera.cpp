@@ -46,10 +46,10 @@ void VirtualCamera::Fields(FieldVisitor& v) {
     v("follow", follow);
     v("confiner", confiner);
     v("damping", damping);
+    v("closestFitSize", closestFitSize);
 }
 
 void VirtualCamera::Drive(Camera& camera, float deltaTime) const {
-    camera.orthographicSize = orthographicSize;
     GameObject& cam = camera.gameObject();
     Vector3 target = cam.Position();
     if (GameObject* f = follow.Get()) target = {f->Position().x, f->Position().y, target.z};
@@ -58,17 +58,24 @@ void VirtualCamera::Drive(Camera& camera, float deltaTime) const {
         const Vector3 p = cam.Position();
         target = {p.x + (target.x - p.x) * t, p.y + (target.y - p.y) * t, target.z};
     }
+    const Screen& screen = GetEngine().screen;
+    const float aspect = float(std::max(screen.width, 1)) / float(std::max(screen.height, 1));
+    // The size is taken along the screen's short side, so a phone held upright sees as far across
+    // as one held sideways sees up and down.
+    const float upright = std::max(1.0f, 1.0f / aspect);
+    float size = orthographicSize * upright;
     if (PolygonCollider2D* box = confiner.Get()) {
         const Rect r = box->WorldBounds();
-        const Screen& screen = GetEngine().screen;
-        const float halfH = orthographicSize;
-        const float halfW = halfH * float(screen.width) / float(std::max(screen.height, 1));
-        // A view larger than the area is centred on it.
+        const float fit = std::min(r.yMax - r.yMin, (r.xMax - r.xMin) / aspect) * 0.5f;
+        if (fit < size) size = std::max(fit, std::min(closestFitSize * upright, size));
+        const float halfH = size, halfW = size * aspect;
+        // A view still larger than the area is centred on it.
         target.x = (r.xMax - r.xMin) <= 2 * halfW ? (r.xMin + r.xMax) * 0.5f
                                                   : Clamp(target.x, r.xMin + halfW, r.xMax - halfW);
         target.y = (r.yMax - r.yMin) <= 2 * halfH ? (r.yMin + r.yMax) * 0.5f
                                                   : Clamp(target.y, r.yMin + halfH, r.yMax - halfH);
     }
+    camera.orthographicSize = size;
     cam.SetPosition(target);
 }
 

@@ -28,13 +28,17 @@ public:
 class VirtualCamera : public ComponentOf<VirtualCamera> {
 public:
     static constexpr std::string_view kClassName = "VirtualCamera";
-    float orthographicSize = 9;
+    float orthographicSize = 9;  // world units from the centre to the nearer screen edge
     Ref<GameObject> follow;
     Ref<PolygonCollider2D> confiner;  // the view stays inside this polygon's bounds
     float damping = 0;                // 0 follows at once; otherwise seconds to close most of the gap
+    // A view wider or taller than the confiner's area comes closer until it shows no more than the
+    // area (no void around a small place), but never closer than this size.
+    float closestFitSize = 4;
 
     void Fields(FieldVisitor& v) override;
-    // Moves the main camera after the late ticks: follows, confines and passes the size on.
+    // Moves the main camera after the late ticks: follows, confines and passes the size on (fitted to
+    // the confiner's area).
     void Drive(Camera& camera, float deltaTime) const;
 };
 

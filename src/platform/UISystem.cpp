@@ -67,7 +67,10 @@ void AddTree(GameObject& o, std::vector<GameObject*>& out) {
 float UISystem::ScaleFor(const GameObject& object, const Screen& screen) {
     const Canvas* canvas = CanvasAbove(object);
     if (!canvas || canvas->referenceHeight <= 0) return 1;
-    return float(screen.height) / canvas->referenceHeight;
+    const float shortSide = float(std::min(screen.width, screen.height));
+    const float scale = shortSide / canvas->referenceHeight;
+    if (canvas->referenceWidth <= 0) return scale;
+    return std::min(scale, float(screen.width) / canvas->referenceWidth);
 }
 
 Rect UISystem::ScreenRect(const GameObject& object, const Screen& screen) {

@@ -240,6 +240,35 @@ TEST_F(MainLevelSceneTest, HudIsReadableAndSitsInTheTopCornersOnAPhone) {
     }
 }
 
+// From a phone held upright to a 21:9 screen the HUD's parts stay on the screen and apart, and the
+// large inventory's panel fits across.
+TEST_F(MainLevelSceneTest, TheHudHoldsFromPortraitTo21By9) {
+    ASSERT_NE(lms, nullptr);
+    for (Screen screen : {Screen{720, 1280}, Screen{1080, 2340}, Screen{1280, 720}, Screen{2560, 1080}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const Ref<GameObject>& part : lms->listOfPermanentUIElements)
+            parts.emplace_back(part->name, UISystem::ScreenRect(*part, screen));
+        parts.emplace_back("ZoomButton", UISystem::ScreenRect(*scene->Find("HUD/ZoomButton"), screen));
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Rect& r = parts[i].second;
+            EXPECT_TRUE(r.xMin >= 0 && r.yMin >= 0 && r.xMax <= float(screen.width) &&
+                        r.yMax <= float(screen.height))
+                << parts[i].first << " leaves the " << size << " screen";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const Rect& o = parts[j].second;
+                const bool apart =
+                    r.xMax <= o.xMin || o.xMax <= r.xMin || r.yMax <= o.yMin || o.yMax <= r.yMin;
+                EXPECT_TRUE(apart) << parts[i].first << " covers " << parts[j].first << " on " << size;
+            }
+        }
+        for (const char* panel : {"HUD/SleepConfirmation/Panel", "InventoryScreen/LargeInventory/Panel"}) {
+            const Rect r = UISystem::ScreenRect(*scene->Find(panel), screen);
+            EXPECT_TRUE(r.xMin >= 0 && r.xMax <= float(screen.width)) << panel << " on " << size;
+        }
+    }
+}
+
 TEST_F(MainLevelSceneTest, TheFirstFrameShowsTheMorning) {
     ASSERT_NE(lms, nullptr);
     engine.Frame(1.0f / 60.0f);

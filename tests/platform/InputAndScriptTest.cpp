@@ -8,6 +8,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/CanvasGroup.hpp"
+#include "platform/Collider2D.hpp"
 #include "platform/GridLayout.hpp"
 #include "platform/Image.hpp"
 #include "platform/RectTransform.hpp"
@@ -153,6 +154,29 @@ TEST_F(UITest, LaysOutControlsInScreenPixelsScaledToTheScreenHeight) {
     EXPECT_FLOAT_EQ(r.xMax - r.xMin, 400) << "canvas units scale with the screen height";
     EXPECT_TRUE(UISystem::IsOverUI(*scene, {1280, 720}));
     EXPECT_FALSE(UISystem::IsOverUI(*scene, {100, 100}));
+}
+
+// The canvas follows the screen's short side, so the UI keeps its size on a phone held upright; a
+// canvas that needs a width shrinks until it fits across.
+TEST_F(UITest, TheCanvasScalesByTheShortSideAndShrinksToFitItsWidth) {
+    auto& canvas = *scene->Find("Canvas")->GetComponent<Canvas>();
+    const GameObject& yes = *scene->Find("Canvas/Yes");
+    struct Case {
+        Screen screen;
+        float referenceWidth, scale;
+    } cases[] = {
+        {{1280, 720}, 0, 1},
+        {{720, 1280}, 0, 1},
+        {{2560, 1080}, 0, 1.5f},
+        {{1080, 2340}, 0, 1.5f},
+        {{720, 1280}, 1140, 720.0f / 1140},
+        {{1280, 720}, 1140, 1},
+    };
+    for (const Case& c : cases) {
+        canvas.referenceWidth = c.referenceWidth;
+        EXPECT_FLOAT_EQ(UISystem::ScaleFor(yes, c.screen), c.scale)
+            << c.screen.width << "x" << c.screen.height << " needing " << c.referenceWidth;
+    }
 }
 
 TEST_F(UITest, AClickRunsTheButtonsCallsOnlyWhenReleasedOverIt) {
@@ -389,6 +413,38 @@ TEST_F(UITest, TouchTapsBeginThenEnd) {
     engine.input.NextFrame();
     EXPECT_EQ(engine.input.touchCount(), 0);
     EXPECT_EQ(counter().clicks, 1);
+}
+
+// The virtual camera's size spans the screen's short side, and a view larger than the confiner's
+// area comes closer (down to the closest fit) so no void shows around a small place.
+TEST_F(UITest, TheVirtualCameraFitsTheViewToTheAreaAndTheShortSide) {
+    GameObject& cam = scene->CreateObject("Main Camera");
+    auto& camera = cam.AddComponent<Camera>();
+    GameObject& area = scene->CreateObject("Area");
+    auto& bounds = area.AddComponent<PolygonCollider2D>();
+    auto& rig = scene->CreateObject("Rig").AddComponent<VirtualCamera>();
+    rig.orthographicSize = 9;
+    struct Case {
+        Screen screen;
+        Vector2 areaSize;
+        float size;  // the main camera's: half the height it shows
+    } cases[] = {
+        {{1280, 720}, {100, 100}, 9},                        // room to spare: as asked
+        {{720, 1280}, {100, 100}, 16},                       // upright: 9 units to either side
+        {{2560, 1080}, {32, 100}, 32 * 1080.0f / 2560 / 2},  // wide screen, narrow place: closer
+        {{1280, 720}, {100, 14}, 7},                         // a low place
+        {{1280, 720}, {6, 6}, 4},                            // a tiny room: no closer than the closest fit
+    };
+    for (const Case& c : cases) {
+        engine.screen = c.screen;
+        const float w = c.areaSize.x / 2, h = c.areaSize.y / 2;
+        bounds.points = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        bounds.ShapeChanged();
+        rig.confiner = &bounds;
+        rig.Drive(camera, 1.0f / 60);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, c.size)
+            << c.screen.width << "x" << c.screen.height << " over " << c.areaSize.x << "x" << c.areaSize.y;
+    }
 }
 
 TEST_F(UITest, MainCameraConvertsScreenPointsToWorldAndBack) {
