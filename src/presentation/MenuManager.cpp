@@ -147,8 +147,9 @@ void MenuManager::LoadLevel() {
 }
 
 void MenuManager::LoadAsynchronously(int sceneIndex) {
-    if (loading_) return;  // a second tap while the first load runs loads nothing more
-    loading_ = GetEngine().scenes.LoadSceneAsync(sceneIndex);
+    if (loadingScene_) return;  // a second tap while the first load runs loads nothing more
+    loadingScene_ = sceneIndex;
+    loadingFrom_ = GetEngine().time.frameCount;
     TrackLoading();
 }
 
@@ -186,9 +187,12 @@ void MenuManager::TrackBackupOffer() {
 }
 
 void MenuManager::TrackLoading() {
-    Slider* slider = loadingSlider.Get();
-    if (!loading_ || !slider) return;
-    slider->SetNormalizedValue(loading_->progress / kBuiltProgress);
+    if (!loadingScene_) return;
+    Engine& engine = GetEngine();
+    if (!loading_ && engine.time.frameCount > loadingFrom_)
+        loading_ = engine.scenes.LoadSceneAsync(*loadingScene_);
+    if (Slider* slider = loadingSlider.Get())
+        slider->SetNormalizedValue(loading_ ? loading_->progress / kBuiltProgress : 0);
 }
 
 void MenuManager::SetMainObjects(bool shown) {

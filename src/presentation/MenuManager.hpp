@@ -12,8 +12,10 @@
 // `backupOffer` (a line and its button) until the button's ContinueFromBackup restores the backup and
 // loads the level. Setting `saveUnreadable` alone (a --set, a test) shows the offer; its button then
 // loads the level with the store as it is.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,7 +87,9 @@ public:
 
     // Shows the loading screen and starts loading the level.
     void LoadLevel();
-    // Starts the asynchronous load of the numbered scene; the slider follows it each tick.
+    // Starts the asynchronous load of the numbered scene; the slider follows it each tick. The platform
+    // is asked on the next frame: it builds a scene within the frame it is asked, so the loading screen
+    // is drawn once before the build rather than only after it.
     void LoadAsynchronously(int sceneIndex);
     // Plays `aClips[x]` on `asource2` over whatever it still plays.
     void PlaySFX(int x);
@@ -102,15 +106,18 @@ public:
     static bool MusicSwitchedOff(const SettingsStore& store);
     bool Muted() const;
     // Whether a level load has been started.
-    bool Loading() const { return loading_ != nullptr; }
+    bool Loading() const { return loadingScene_.has_value(); }
 
 private:
     void SetMainObjects(bool shown);
     void ShowSoundSprite(bool muted);
-    // Shows the load's progress on the slider, full once the scene is built.
+    // Asks the platform for the load once the loading screen has had its frame, then shows the load's
+    // progress on the slider, full once the scene is built.
     void TrackLoading();
 
     std::function<void()> restoreBackup_;
+    std::optional<int> loadingScene_;
+    uint64_t loadingFrom_ = 0;  // the frame of the request
     std::shared_ptr<AsyncOperation> loading_;
 };
 

@@ -127,7 +127,7 @@ TEST_F(MenuManagerTest, ContinueLoadsTheLevelWithTheSaveAsItIs) {
     EXPECT_TRUE(Shown("Loading"));
     EXPECT_FALSE(Shown("Main"));
     EXPECT_EQ(log.started.back(), "confirm");
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
     EXPECT_EQ(store.All(), before);
 }
@@ -139,7 +139,7 @@ TEST_F(MenuManagerTest, ANewGameWithoutASaveStartsAtOnceWithoutAQuestion) {
     EXPECT_FALSE(Shown("Main"));
     EXPECT_TRUE(Shown("Loading"));
     EXPECT_EQ(log.started.back(), "confirm");
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
     EXPECT_EQ(store.GetInt("MuteVolume", -1), 0) << "the first run's switch stays";
 }
@@ -179,7 +179,7 @@ TEST_F(MenuManagerTest, ConfirmingErasesEverythingButTheMusicSwitchAndStarts) {
     menu->YesNewGameConfirmation();
     EXPECT_EQ(store.All(), (std::vector<SettingsStore::Entry>{{"MuteVolume", true, "", 1}}));
     EXPECT_TRUE(Shown("Loading"));
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
 }
 
@@ -188,7 +188,7 @@ TEST_F(MenuManagerTest, ConfirmingWithNoSaveLeftDeletesNothing) {
     store.SetString("Note", "kept");  // not a saved game: no "CurrentDay"
     menu->YesNewGameConfirmation();
     EXPECT_EQ(store.GetString("Note"), "kept");
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
 }
 
@@ -287,18 +287,35 @@ TEST_F(MenuManagerTest, WithoutTheBackKeyTheMenuStays) {
     EXPECT_FALSE(Shown("Quitting"));
 }
 
+TEST_F(MenuManagerTest, TheLoadingScreenHasAFrameBeforeTheLevelIsBuilt) {
+    Open();
+    menu->LoadLevel();
+    Frames(1);  // the loading screen's frame: nothing is asked of the platform yet
+    EXPECT_TRUE(Shown("Loading"));
+    EXPECT_EQ(engine.scenes.pending().entry, nullptr);
+    Frames(1);  // asked, and built at the end of the frame
+    ASSERT_NE(engine.scenes.pending().entry, nullptr);
+    EXPECT_EQ(engine.scenes.pending().entry->name, "Level");
+    EXPECT_TRUE(engine.scenes.pending().built);
+    EXPECT_FALSE(InTheLevel());
+    Frames(1);
+    EXPECT_TRUE(InTheLevel());
+}
+
 TEST_F(MenuManagerTest, TheSliderShowsTheLoadsProgressOverTheBuiltShare) {
     Open();
     menu->LoadLevel();
     Slider* slider = engine.activeScene()->Find("Loading/Slider")->GetComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value, 0);
-    engine.scenes.pending().async->progress = 0.45f;
-    menu->Update();
-    EXPECT_FLOAT_EQ(slider->value, 0.5f);
-    Frames(1);  // the platform builds the level: 0.9 of the load
+    Frames(2);  // asked, then built: 0.9 of the load
     ASSERT_FALSE(InTheLevel());
-    menu->Update();
-    EXPECT_FLOAT_EQ(slider->value, 1);
+    AsyncOperation& load = *engine.scenes.pending().async;
+    const std::pair<float, float> shown[] = {{0, 0}, {0.45f, 0.5f}, {0.9f, 1}, {1, 1}};
+    for (const auto& [progress, value] : shown) {
+        load.progress = progress;
+        menu->Update();
+        EXPECT_FLOAT_EQ(slider->value, value) << "progress " << progress;
+    }
     Frames(1);
     EXPECT_TRUE(InTheLevel());
 }
@@ -306,10 +323,15 @@ TEST_F(MenuManagerTest, TheSliderShowsTheLoadsProgressOverTheBuiltShare) {
 TEST_F(MenuManagerTest, ASecondTapWhileLoadingStartsNoSecondLoad) {
     Open();
     menu->NewGame();
-    const auto first = engine.scenes.pending().async;
-    menu->NewGame();
-    EXPECT_EQ(engine.scenes.pending().async, first);
     Frames(2);
+    const auto first = engine.scenes.pending().async;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(engine.scenes.pending().built);
+    menu->Continue();
+    menu->Update();
+    EXPECT_EQ(engine.scenes.pending().async, first);
+    EXPECT_TRUE(engine.scenes.pending().built) << "the built level is not thrown away for another";
+    Frames(1);
     EXPECT_TRUE(InTheLevel());
 }
 
@@ -327,7 +349,7 @@ TEST_F(MenuManagerTest, TheBackupOfferShowsWhileTheSaveIsUnreadableAndRestoresBe
     EXPECT_EQ(restored, 1);
     EXPECT_FALSE(loadingWhenRestored) << "the level must load the restored save";
     EXPECT_TRUE(Shown("Loading"));
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
 }
 
@@ -337,7 +359,7 @@ TEST_F(MenuManagerTest, TheBackupOfferSetFromDataLoadsTheStoreAsItIs) {
     Frames(1);
     EXPECT_TRUE(Shown("Main/BackupOffer"));
     menu->ContinueFromBackup();
-    Frames(2);
+    Frames(3);
     EXPECT_TRUE(InTheLevel());
 }
 

@@ -33,13 +33,13 @@ protected:
              {{70, "set Player:position=[60.5, 26.5, 0]"}, {89, "press HUD/SleepConfirmation/Yes"}},
              89 + kNightFrames);
         LeaveTheLevel("BackInTheMenu");
-        Step("Continued", {{0, "press Canvas/Main/Buttons/Continue"}}, 3);
+        Step("Continued", {{0, "press Canvas/Main/Buttons/Continue"}}, 4);
         LeaveTheLevel("BackAgain");
         Step("MusicOff", {{0, "press Canvas/Main/Buttons/Sound"}}, 2);
         Step("Asked", {{0, "press Canvas/Main/Buttons/NewGame"}}, 2);
         Step("Kept", {{0, "press Canvas/NewGameConfirmation/No"}}, 2);
         Step("Started",
-             {{0, "press Canvas/Main/Buttons/NewGame"}, {1, "press Canvas/NewGameConfirmation/Yes"}}, 4);
+             {{0, "press Canvas/Main/Buttons/NewGame"}, {1, "press Canvas/NewGameConfirmation/Yes"}}, 5);
         LeaveTheLevel("Leaving");
         Step("Quit", {{0, "key back"}}, 3, 0);
         quit = run->engine()->scenes.quitRequested();
