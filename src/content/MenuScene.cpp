@@ -6,6 +6,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
+#include "presentation/MenuManager.hpp"
 
 namespace furrow {
 
@@ -29,7 +30,16 @@ void MenuScene::Register(Engine& engine) {
         std::vector<std::string> errors;
         BuildInto(scene, GameContent::AssetRoot(), errors);
         for (std::string& e : errors) scene.ReportProblem(std::move(e));
+        OfferTheBackup(scene);
     });
+}
+
+void MenuScene::OfferTheBackup(Scene& scene) {
+    Engine& engine = scene.engine();
+    if (!engine.recovery.Offered()) return;
+    const auto menus = scene.FindObjectsOfType<MenuManager>();
+    if (menus.empty()) return;
+    menus.front()->OfferBackup([&engine] { engine.recovery.Restore(engine.settings()); });
 }
 
 }  // namespace furrow

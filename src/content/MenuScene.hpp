@@ -19,6 +19,9 @@ public:
     // Registers the menu with the engine. Problems in the data are printed when it is built; what
     // loaded still shows.
     static void Register(Engine& engine);
+    // When the save could not be read at start and its backup could, the menu shows its line and offers
+    // the backup in the save's place.
+    static void OfferTheBackup(Scene& scene);
 };
 
 }  // namespace furrow
