@@ -7,6 +7,7 @@
 #include "content/GameContent.hpp"
 #include "content/ItemTemplateLoader.hpp"
 #include "content/LevelMapBuilder.hpp"
+#include "content/RecipeLoader.hpp"
 #include "content/StarterKit.hpp"
 #include "items/LMSItems.hpp"
 #include "level/LevelManagerScript.hpp"
@@ -25,9 +26,10 @@ namespace {
 // The steps in build order. New kinds of level content (the map, its objects) add a step here. The
 // items and crops come before the map: its places name item templates (the fish of the traps), and the
 // map's templates are resolved as soon as they are read.
-constexpr std::array<MainLevelScene::Step, 6> kSteps{
-    &MainLevelScene::LoadLayout,   &MainLevelScene::LoadItemTemplates, &MainLevelScene::LoadCropTemplates,
-    &MainLevelScene::LoadLevelMap, &MainLevelScene::LoadFruitTrees,    &MainLevelScene::UseCoinPicture,
+constexpr std::array<MainLevelScene::Step, 7> kSteps{
+    &MainLevelScene::LoadLayout,     &MainLevelScene::LoadItemTemplates, &MainLevelScene::LoadCropTemplates,
+    &MainLevelScene::LoadRecipes,    &MainLevelScene::LoadLevelMap,      &MainLevelScene::LoadFruitTrees,
+    &MainLevelScene::UseCoinPicture,
 };
 
 // The steps that run once the references are resolved: those that copy objects of the level. The
@@ -97,6 +99,10 @@ void MainLevelScene::LoadCropTemplates(Build& build) {
     LMSItems* registry = manager ? manager->GetComponent<LMSItems>() : nullptr;
     CropTemplateLoader crops(build.loader);
     crops.LoadFile(build.assetRoot + "/data/crops.json", registry, build.errors);
+}
+
+void MainLevelScene::LoadRecipes(Build& build) {
+    RecipeLoader::LoadFile(build.scene, build.loader, build.assetRoot + "/data/recipes.json", build.errors);
 }
 
 void MainLevelScene::LoadFruitTrees(Build& build) {

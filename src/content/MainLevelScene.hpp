@@ -42,6 +42,9 @@ public:
     // One crop template per crop of assets/data/crops.json, listed as the registry's planted crops;
     // after the items, whose templates their harvests name.
     static void LoadCropTemplates(Build& build);
+    // The cauldron and barrel templates take their recipes from assets/data/recipes.json; after the
+    // items, whose templates the products are.
+    static void LoadRecipes(Build& build);
     // The map's fruit trees take their kind's season, blossom band, yield, pictures and fruit from
     // assets/data/fruittrees.json; after the items, whose templates the fruit are.
     static void LoadFruitTrees(Build& build);

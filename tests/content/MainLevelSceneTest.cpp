@@ -16,9 +16,13 @@
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
+#include "objects/CraftingObjectScript.hpp"
 #include "objects/CropScript.hpp"
+#include "objects/FishTrapScript.hpp"
 #include "objects/FruitTreesScript.hpp"
+#include "objects/PierParent.hpp"
 #include "objects/TilledGroundScript.hpp"
+#include "objects/TorchScript.hpp"
 #include "objects/WateringEffect.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
@@ -27,6 +31,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/Label.hpp"
+#include "platform/Light2D.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
@@ -623,6 +628,106 @@ TEST_F(MainLevelSceneTest, EveryPlaceableItemPutsDownATemplateThatThePickTakesBa
                 << "a neighbour cell stays free";
         scene->Destroy(&placed);
         engine.Frame(1.0f / 60);
+    }
+}
+
+// The cauldron and the barrel cook what their recipes list, show it through their animations, and give
+// their product; each is picked up as the catalogue's item of its kind.
+TEST_F(MainLevelSceneTest, TheCraftingEquipmentWorksItsRecipesAndShowsWorkingAndDone) {
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    const struct {
+        const char* kind;
+        Ref<GameObject> PlayerScript::*object;
+        const char* looks;
+    } pieces[] = {{"Cauldron", &PlayerScript::cauldronObject, "object/cauldron_"},
+                  {"BrewingBarrel", &PlayerScript::brewingBarrelObject, "object/barrel_"}};
+    const Vector3 cell{20.5f, 40.5f, 0};
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.kind);
+        const GameObject* piece = (player->*p.object).Get();
+        ASSERT_NE(piece, nullptr);
+        const auto* recipes = piece->GetComponent<CraftingObjectScript>();
+        ASSERT_NE(recipes, nullptr);
+        EXPECT_EQ(recipes->typeOfCraftingObject, p.kind);
+        EXPECT_EQ(recipes->craftingEquipmentOriginalItem.Get(), items->InventoryGetItem(p.kind));
+        ASSERT_FALSE(recipes->inputNames.empty());
+        ASSERT_EQ(recipes->outputObjects.size(), recipes->inputNames.size());
+        for (size_t i = 0; i < recipes->inputNames.size(); ++i) {
+            EXPECT_NE(items->InventoryGetItem(recipes->inputNames[i]), nullptr) << recipes->inputNames[i];
+            EXPECT_NE(recipes->outputObjects[i].Get(), nullptr) << recipes->inputNames[i];
+            EXPECT_GT(recipes->craftingTimeList[i], 0) << recipes->inputNames[i];
+        }
+        auto& placed = *scene->Instantiate(*piece, cell).GetComponent<CraftingObjectScript>();
+        const auto Shows = [&placed]() {
+            return placed.gameObject().GetComponent<SpriteRenderer>()->sprite->name;
+        };
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(Shows().rfind(std::string(p.looks) + "idle/", 0), 0u) << Shows();
+        placed.isOccupied = true;
+        placed.craftingMinuteCounter = recipes->craftingTimeList[0];
+        engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(Shows().rfind(std::string(p.looks) + "busy/", 0), 0u) << Shows();
+        placed.craftingMinuteCounter = 0;
+        engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);
+        EXPECT_EQ(Shows().rfind(std::string(p.looks) + "done/", 0), 0u) << Shows();
+        const std::string product = recipes->outputObjects[0]->name;
+        placed.PushOutCraftedItem();
+        EXPECT_EQ(scene->objects().back()->name, product);
+        scene->Destroy(&placed.gameObject());
+        engine.Frame(1.0f / 60);
+    }
+}
+
+TEST_F(MainLevelSceneTest, APlacedTorchIsDarkByDayAndGlowsWithItsFlameAtNight) {
+    auto* player = scene->FindWithTag("Player")->GetComponent<PlayerScript>();
+    ASSERT_NE(player->torchObject.Get(), nullptr);
+    auto& torch = *scene->Instantiate(*player->torchObject, {20.5f, 40.5f, 0}).GetComponent<TorchScript>();
+    EXPECT_EQ(torch.torchInventoryItem.Get(), items->InventoryGetItem("Torch"));
+    ASSERT_NE(torch.torchLight.Get(), nullptr);
+    EXPECT_EQ(torch.torchLight->parent(), &torch.gameObject()) << "its own light, not the template's";
+    const auto* light = torch.torchLight->GetComponent<Light2D>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->lightType, Light2D::Kind::Point);
+    engine.Frame(1.0f / 60);
+    EXPECT_FALSE(torch.torchLight->activeSelf());
+    lms->currentLightIndex = 5;
+    engine.Frame(1.0f / 60);
+    engine.Frame(1.0f / 60);
+    EXPECT_TRUE(torch.torchLight->activeSelf());
+    EXPECT_FLOAT_EQ(light->intensity, 0.5f);
+    const auto* flame = torch.torchLight->GetComponent<SpriteRenderer>();
+    ASSERT_NE(flame->sprite, nullptr);
+    EXPECT_EQ(flame->sprite->name.rfind("object/torch_flame/", 0), 0u);
+    EXPECT_GT(flame->sortingOrder, torch.gameObject().GetComponent<SpriteRenderer>()->sortingOrder)
+        << "the flame draws over its torch";
+}
+
+TEST_F(MainLevelSceneTest, EveryTrapSpotOfThePierCatchesFromThreeListsOfFourFish) {
+    const std::vector<GameObject*> spots = scene->FindGameObjectsWithTag("FishTrapObject");
+    ASSERT_EQ(spots.size(), 6u);
+    for (const GameObject* spot : spots) {
+        SCOPED_TRACE(spot->name);
+        const auto* trap = spot->GetComponent<FishTrapScript>();
+        ASSERT_NE(trap, nullptr);
+        EXPECT_EQ(trap->currentStatus, "Empty");
+        ASSERT_NE(trap->pParent.Get(), nullptr);
+        EXPECT_EQ(trap->pParent->gameObject().name, "PierArea");
+        ASSERT_EQ(trap->statusSprites.size(), 7u);
+        for (size_t i = 0; i < 6; ++i) EXPECT_NE(trap->statusSprites[i], nullptr) << i;
+        EXPECT_EQ(trap->statusSprites[6], nullptr) << "a free spot seen from afar shows nothing";
+        EXPECT_EQ(trap->fishTrapTemplate.Get(), items->InventoryGetItem("FishTrap"));
+        std::set<std::string> fish;
+        for (const auto* list : {&trap->basicFishes, &trap->mediumFishes, &trap->rareFishes}) {
+            ASSERT_EQ(list->size(), 4u);
+            for (const Ref<GameObject>& f : *list) {
+                ASSERT_NE(f.Get(), nullptr);
+                EXPECT_EQ(f.Get(), items->InventoryGetItem(f->name)) << f->name;
+                fish.insert(f->name);
+            }
+        }
+        EXPECT_EQ(fish.size(), 12u) << "each fish in one place of one list";
     }
 }
 

@@ -211,7 +211,7 @@ TEST_F(WorldObjectsTest, ABoxWithMorePairsThanSlotsKeepsWhatFits) {
 
 TEST_F(WorldObjectsTest, WorkOnAnInputThePieceDoesNotHaveIsDropped) {
     store.SetString("CraftingEquipmentInScene",
-                    "1.5,2.5,Cauldron,True,7,40;2.5,2.5,Cauldron,True,-1,40;3.5,2.5,Cauldron,True,1,40");
+                    "1.5,2.5,Cauldron,True,99,40;2.5,2.5,Cauldron,True,-1,40;3.5,2.5,Cauldron,True,1,40");
     Load();
     for (float x : {1.5f, 2.5f}) {
         const auto& idle = The<CraftingObjectScript>("CraftingEquipment", {x, 2.5f});

@@ -86,13 +86,17 @@ def trap(state):
         c.set(14, 12, "r")
         c.set(14, 11, "w")
     if state == "full":
-        c.set(7, 8, "c")
-        c.set(8, 8, "i")
-        c.set(9, 8, "c")
-        c.set(10, 7, "B")
-        for x, y in ((1, 7), (14, 6), (2, 5), (15, 8)):
+        # a fish caught in the funnel: its head in the mouth, its tail flicking out over the rim
+        for x, y, ch in ((6, 8, "i"), (7, 8, "w"), (8, 8, "i"), (9, 8, "e"), (10, 7, "e"), (10, 9, "e"),
+                         (11, 6, "i"), (11, 10, "i"), (6, 7, "e"), (7, 7, "i")):
+            c.set(x, y, ch)
+        c.set(6, 8, "k")  # its eye
+        for x, y in ((1, 7), (14, 6), (2, 5), (15, 8), (0, 9)):
             c.set(x, y, "C")
     c.outline()
+    if state == "full":
+        for x, y in ((13, 2), (3, 1)):
+            c.set(x, y, "C")  # splashes of the struggling catch
     return c
 
 
@@ -130,6 +134,22 @@ def torch(lit):
     return c
 
 
+def torch_flame(frame):
+    """The flame alone, drawn over the unlit torch while it burns: four frames swaying left and right."""
+    c = Canvas(16, 24)
+    sway = (0, 0.6, 0, -0.6)[frame]
+    tip = (-0.5, 0.3, 0.8, 0.2)[frame]
+    paint(c, m_poly([(5, 7), (11, 7), (10.5, 3), (8.5 + sway, tip), (6.5, 2), (5.5, 4)]), "r")
+    paint(c, m_poly([(6, 7), (10, 7), (9.5, 4), (8.5 + sway, 1.5 + tip), (7, 4)]), "o")
+    paint(c, m_poly([(7, 7), (9, 7), (9, 5), (8.3 + sway / 2, 3 + tip), (7.5, 5)]), "Y")
+    c.set(8, 6, "A")
+    c.outline()
+    sparks = ((11, 1), (4, 2), (10, 0), (5, 1))
+    c.set(*sparks[frame], "O")
+    c.set(*sparks[(frame + 2) % 4], "Y")
+    return c
+
+
 def storagebox():
     c = Canvas(16, 16)
     for (x, y) in m_ellipse(8, 14.5, 7.5, 1.5):
@@ -139,43 +159,58 @@ def storagebox():
     return c
 
 
-def cauldron(state):
+def cauldron(state, frame=0):
+    """Idle (empty and cold), busy (a green brew on a fire, bubbles rising) or done (a violet brew
+    with a sparkle). The busy and done frames are its working and finished animations."""
     c = Canvas(16, 24)
     for (x, y) in m_ellipse(8, 22, 7, 1.5):
         c.set(x, y, ";")
     brew = {"idle": ("K", "m"), "busy": ("l", "y"), "done": ("v", "w")}[state]
     items.cauldron(c, brew[0], brew[1], ox=0, oy=7)
     if state == "busy":
-        # fire under the pot and rising bubbles
-        for x, y, ch in ((5, 22, "r"), (6, 21, "o"), (7, 22, "Y"), (8, 21, "o"), (9, 22, "r"), (10, 21, "Y")):
-            c.set(x, y, ch)
+        # the fire under the pot flickers: its flames trade places from frame to frame
+        flames = ("r", "o", "Y", "o")
+        for i, x in enumerate(range(5, 11)):
+            c.set(x, 22 if (i + frame) % 2 == 0 else 21, flames[(i + frame) % 4])
     c.outline()
     if state == "busy":
-        for x, y in ((6, 9), (9, 7), (7, 4), (10, 3)):
-            c.set(x, y, "y")
+        # bubbles rise from the brew, each two pixels a frame, and burst at the top
+        for x, y0 in ((6, 9), (9, 7), (7, 4), (10, 3)):
+            y = y0 - 2 * frame
+            if y >= 1:
+                c.set(x, y, "y")
     if state == "done":
         for x, y in ((4, 8), (12, 6), (8, 3)):
             c.set(x, y, "w")
-        c.set(8, 2, "A")
-        c.set(7, 3, "A")
-        c.set(9, 3, "A")
-        c.set(8, 4, "A")
+        sparkle(c, 8, 3, big=frame == 0)
     return c
 
 
-def barrel(state):
+def sparkle(c, x, y, big):
+    """A twinkle over finished work: a cross, or its bright heart alone."""
+    c.set(x, y - 1, "A")
+    if big:
+        for dx, dy in ((-1, 0), (1, 0), (0, 1), (0, -2), (-2, 0), (2, 0)):
+            c.set(x + dx, y - 1 + dy, "A")
+    c.set(x, y - 1, "w" if big else "A")
+
+
+def barrel(state, frame=0):
+    """Idle, busy (fermenting: bubbles rise from the bung and a drop gathers at the tap) or done
+    (a sparkle over the lid). The busy and done frames are its working and finished animations."""
     c = Canvas(16, 24)
     for (x, y) in m_ellipse(8, 22.5, 7, 1.5):
         c.set(x, y, ";")
     items.barrel(c, ox=0, oy=7)
     c.outline()
     if state == "busy":
-        for x, y in ((6, 5), (9, 3), (7, 1)):
-            c.set(x, y, "i")
-        c.set(8, 18, "C")
+        for x, y0 in ((6, 5), (9, 3), (7, 1)):
+            y = y0 - frame
+            if y >= 0:
+                c.set(x, y, "i")
+        c.set(8, 18 + frame // 2, "C")
     if state == "done":
-        for x, y in ((8, 1), (7, 2), (9, 2), (8, 3), (8, 2)):
-            c.set(x, y, "A")
+        sparkle(c, 8, 3, big=frame == 0)
         c.set(8, 2, "Y")
         c.set(4, 4, "w")
         c.set(12, 3, "w")
@@ -554,6 +589,15 @@ def build(w):
         w.sprite("object/cauldron_" + state, cauldron(state), pivot=(8, 8))
     for state in ("idle", "busy", "done"):
         w.sprite("object/barrel_" + state, barrel(state), pivot=(8, 8))
+    w.comment("Their animations (assets/animations/equipment.json): free, working and done, and the\n"
+              "torch's flame, drawn over the unlit torch while it burns.")
+    for kind, draw in (("cauldron", cauldron), ("barrel", barrel)):
+        for state, frames in (("idle", 1), ("busy", 4), ("done", 2)):
+            for frame in range(frames):
+                w.sprite("object/%s_%s/%d" % (kind, state, frame), draw(state, frame), pivot=(8, 8))
+    for frame in range(4):
+        # drawn one pixel nearer the viewer than its torch, so it sorts over it: the pivot makes up for it
+        w.sprite("object/torch_flame/%d" % frame, torch_flame(frame), pivot=(8, 7))
     w.comment("Furniture and farm things.")
     w.sprite("object/bed", bed(), pivot=(8, 8))
     w.sprite("object/table", table(), pivot=(16, 8))
