@@ -9,6 +9,7 @@
 #include "items/SeedsScript.hpp"
 #include "items/SidebarInventory.hpp"
 #include "items/StorageBoxInventory.hpp"
+#include "items/StorageBoxScript.hpp"
 #include "items/UIMasterScript.hpp"
 #include "items/WCcharge.hpp"
 
@@ -26,6 +27,7 @@ void ItemComponents::Register(ComponentRegistry& registry) {
     registry.Add<WCcharge>();
     registry.Add<SeedsScript>();
     registry.Add<StorageBoxInventory>();
+    registry.Add<StorageBoxScript>();
 }
 
 }  // namespace furrow

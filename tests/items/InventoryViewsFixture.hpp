@@ -117,6 +117,37 @@ protected:
     GameObject* hud = nullptr;
     GameObject* largePanel = nullptr;
 
+    template <class View>
+    void SetSprites(View& view) {
+        view.lockSprite = &lockSprite;
+        view.transparentSprite = &transparentSprite;
+        view.invSlotBG = &slotBG;
+        view.invSlotSelector = &slotSelector;
+    }
+    // The container of a panel with kViews slot views whose buttons call `viewClass`.`operation`
+    // with the slot.
+    GameObject& Slots(GameObject& panel, const std::string& viewClass,
+                      const std::string& operation = "ButtonClick",
+                      const std::string& containerName = "Container") {
+        GameObject& container = scene->CreateObject(containerName, &panel);
+        container.AddComponent<RectTransform>();
+        for (int i = 0; i < kViews; ++i) {
+            GameObject& slot = scene->CreateObject("Slot" + std::to_string(i), &container);
+            slot.AddComponent<Image>();
+            slot.AddComponent<Button>().onClick = {{Ref<GameObject>(&panel), viewClass, operation, ""}};
+            scene->CreateObject("Icon", &slot).AddComponent<Image>();
+            scene->CreateObject("Count", &slot).AddComponent<Label>();
+            GameObject& bar = scene->CreateObject("Charge", &slot);
+            scene->CreateObject("Fill", &bar).AddComponent<Image>();
+            scene->CreateObject("Description", &slot).AddComponent<InventoryItemDescriptionText>();
+        }
+        return container;
+    }
+    template <class T>
+    T& Part(GameObject& panel, const std::string& name) {
+        return scene->CreateObject(name, &panel).AddComponent<T>();
+    }
+
 private:
     void BuildPlayer() {
         GameObject& o = scene->CreateObject("Player");
@@ -137,33 +168,6 @@ private:
         lms->enabled = false;  // no clock: only its pause and HUD switching are used
         GameObject& clock = scene->CreateObject("TimePanel", hud);
         lms->listOfPermanentUIElements = {Ref<GameObject>(&clock)};
-    }
-    template <class View>
-    void SetSprites(View& view) {
-        view.lockSprite = &lockSprite;
-        view.transparentSprite = &transparentSprite;
-        view.invSlotBG = &slotBG;
-        view.invSlotSelector = &slotSelector;
-    }
-    // The container of a panel with kViews slot views whose buttons call `viewClass`.ButtonClick.
-    GameObject& Slots(GameObject& panel, const std::string& viewClass) {
-        GameObject& container = scene->CreateObject("Container", &panel);
-        container.AddComponent<RectTransform>();
-        for (int i = 0; i < kViews; ++i) {
-            GameObject& slot = scene->CreateObject("Slot" + std::to_string(i), &container);
-            slot.AddComponent<Image>();
-            slot.AddComponent<Button>().onClick = {{Ref<GameObject>(&panel), viewClass, "ButtonClick", ""}};
-            scene->CreateObject("Icon", &slot).AddComponent<Image>();
-            scene->CreateObject("Count", &slot).AddComponent<Label>();
-            GameObject& bar = scene->CreateObject("Charge", &slot);
-            scene->CreateObject("Fill", &bar).AddComponent<Image>();
-            scene->CreateObject("Description", &slot).AddComponent<InventoryItemDescriptionText>();
-        }
-        return container;
-    }
-    template <class T>
-    T& Part(GameObject& panel, const std::string& name) {
-        return scene->CreateObject(name, &panel).AddComponent<T>();
     }
 };
 

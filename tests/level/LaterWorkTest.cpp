@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 
 // Still to build, by concern.
 const std::vector<std::string> kStillToBuild{
-    // Items and storage.
-    "storage boxes: StorageBoxInventory::ClearInventory",
-    "storage boxes: StorageBoxInventory::OpenStorageBox",
     // Trade.
     "the shop: NPC_Seller::SetShop",
     "the selling crate: SellingCartScript::SetIconAndItemDescription",
