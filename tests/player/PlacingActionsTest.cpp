@@ -282,8 +282,12 @@ TEST_F(PlacingActionsTest, ABoxThatHoldsAnythingOpensAndAnEmptyOneIsPickedUp) {
         InteractScript& handshake = Handshake("StorageBox", cell);
         player->playerCurrentEnergy = c.energy;
         Pick(cell);
-        EXPECT_EQ(handshake.shouldInteract, c.hit);
-        EXPECT_EQ(handshake.equippedItemName, c.hit ? "StonePick" : "");
+        // The empty box takes the hit on its own tick and is picked up: it is gone.
+        EXPECT_EQ(Stands("StorageBox", cell), !c.hit);
+        if (!c.hit) {
+            EXPECT_FALSE(handshake.shouldInteract);
+            EXPECT_EQ(handshake.equippedItemName, "");
+        }
         EXPECT_EQ(Sounds(), c.sounds);
         EXPECT_EQ(Message(), c.message);
         EXPECT_FLOAT_EQ(player->playerCurrentEnergy, c.hit ? c.energy - kPickCost : c.energy);
