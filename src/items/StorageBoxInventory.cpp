@@ -1,21 +1,15 @@
 #include "items/StorageBoxInventory.hpp"
 
-#include "items/LMSItems.hpp"
 #include "items/StorageBoxScript.hpp"
 #include "level/LevelManagerScript.hpp"
-#include "objects/CellBlocker.hpp"
 #include "platform/Scene.hpp"
-#include "presentation/DropLaunch.hpp"
 #include "presentation/InteractScript.hpp"
 
 namespace furrow {
 
 void StorageBoxInventory::Fields(FieldVisitor& v) {
     v("storageBoxList", storageBoxList);
-    v("nonWalkableTile", nonWalkableTile);
-    v("nonWalkableNPCTile", nonWalkableNPCTile);
-    v("walkableMap", walkableMap);
-    v("npcWalkableMap", npcWalkableMap);
+    placed.Fields(v);
     v("storageBoxInventoryItem", storageBoxInventoryItem);
     v("lms", lms);
 }
@@ -26,17 +20,8 @@ void StorageBoxInventory::Operations(OperationList& ops) {
 }
 
 void StorageBoxInventory::Awake() {
-    GameObject* manager = GetScene().FindWithTag("LevelManager");
-    if (manager) lms = manager->GetComponent<LevelManagerScript>();
-    // The item shares its name with the placed box's template, so the catalogue finds it by name.
-    if (const auto* items = manager ? manager->GetComponent<LMSItems>() : nullptr;
-        items && !storageBoxInventoryItem)
-        storageBoxInventoryItem = items->InventoryGetItem(kItemName);
-    if (!walkableMap) walkableMap = CellBlocker::WalkMap(GetScene(), 0);
-    if (!npcWalkableMap) npcWalkableMap = CellBlocker::WalkMap(GetScene(), 1);
-    const Tile* block = CellBlocker::BlockTile(GetEngine());
-    if (!nonWalkableTile) nonWalkableTile = block;
-    if (!nonWalkableNPCTile) nonWalkableNPCTile = block;
+    if (GameObject* manager = GetScene().FindWithTag("LevelManager"))
+        lms = manager->GetComponent<LevelManagerScript>();
     PlaceTileOnWalkableMap();
 }
 
@@ -54,14 +39,7 @@ void StorageBoxInventory::SetInteractScript() {
 }
 
 void StorageBoxInventory::Interact() {
-    auto* interact = gameObject().GetComponent<InteractScript>();
-    if (!interact || !interact->TakeHit()) return;
-    if (const GameObject* item = storageBoxInventoryItem.Get()) {
-        GameObject& dropped = GetScene().Instantiate(*item, gameObject().Position());
-        SetBezierCurve(dropped);
-    }
-    DestroyTileonWalkableMap();
-    GetScene().Destroy(&gameObject());
+    placed.Interact(gameObject(), gameObject().GetComponent<InteractScript>(), storageBoxInventoryItem.Get());
 }
 
 void StorageBoxInventory::OpenStorageBox() {
@@ -78,24 +56,6 @@ void StorageBoxInventory::OpenStorageBox() {
 
 void StorageBoxInventory::ClearInventory() {
     for (size_t i = 0; i < storageBoxList.size(); ++i) ItemStacks::Empty(storageBoxList, i);
-}
-
-void StorageBoxInventory::SetBezierCurve(GameObject& dropped) {
-    DropLaunch::Launch(dropped, DropLaunch::From(gameObject().Position().XY()));
-}
-
-void StorageBoxInventory::PlaceTileOnWalkableMap() {
-    MarkCell(nonWalkableTile, nonWalkableNPCTile);
-}
-
-void StorageBoxInventory::DestroyTileonWalkableMap() {
-    MarkCell(nullptr, nullptr);
-}
-
-void StorageBoxInventory::MarkCell(const Tile* walk, const Tile* npc) {
-    const Vector3 at = gameObject().Position();
-    if (Tilemap* map = walkableMap.Get()) map->SetTile(map->WorldToCell(at), walk);
-    if (Tilemap* map = npcWalkableMap.Get()) map->SetTile(map->WorldToCell(at), npc);
 }
 
 }  // namespace furrow

@@ -6,11 +6,10 @@
 // refuses. The player's placing action empties a box it has just put down, so a copy of the template
 // never brings things with it.
 #include "items/ItemStacks.hpp"
+#include "objects/PlacedObject.hpp"
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Ref.hpp"
-#include "platform/Tile.hpp"
-#include "platform/Tilemap.hpp"
 
 namespace furrow {
 
@@ -20,15 +19,10 @@ class StorageBoxInventory : public ComponentOf<StorageBoxInventory> {
 public:
     static constexpr std::string_view kClassName = "StorageBoxInventory";
     static constexpr const char* kTag = "StorageBox";
-    // The catalogue's storage-box item, thrown out when the box is picked up.
-    static constexpr const char* kItemName = "StorageBox";
 
-    ItemStacks::List storageBoxList;           // the box's content; its length is the box's capacity
-    const Tile* nonWalkableTile = nullptr;     // the "block" tile unless the scene names another
-    const Tile* nonWalkableNPCTile = nullptr;  // the same for the other walkers' map
-    Ref<Tilemap> walkableMap;                  // found on creation when the scene gives none
-    Ref<Tilemap> npcWalkableMap;
-    Ref<GameObject> storageBoxInventoryItem;  // the catalogue's storage-box item unless the scene names one
+    ItemStacks::List storageBoxList;          // the box's content; its length is the box's capacity
+    PlacedObject placed;                      // its cell on the walkable maps
+    Ref<GameObject> storageBoxInventoryItem;  // the item thrown out when the box is picked up
     Ref<LevelManagerScript> lms;
 
     void Fields(FieldVisitor& v) override;
@@ -46,12 +40,9 @@ public:
     // Empties every slot of the box; the number of slots stays.
     void ClearInventory();
     // The storage-box item's flight: from the box to a spot around it, high over it.
-    void SetBezierCurve(GameObject& dropped);
-    void PlaceTileOnWalkableMap();
-    void DestroyTileonWalkableMap();
-
-private:
-    void MarkCell(const Tile* walk, const Tile* npc);
+    void SetBezierCurve(GameObject& dropped) const { PlacedObject::SetBezierCurve(gameObject(), dropped); }
+    void PlaceTileOnWalkableMap() { placed.PlaceTileOnWalkableMap(gameObject()); }
+    void DestroyTileonWalkableMap() { placed.DestroyTileonWalkableMap(gameObject()); }
 };
 
 }  // namespace furrow

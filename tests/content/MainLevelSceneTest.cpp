@@ -13,6 +13,8 @@
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
 #include "items/SeedsScript.hpp"
+#include "items/StorageBoxInventory.hpp"
+#include "items/StorageBoxScript.hpp"
 #include "items/WCcharge.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
@@ -525,6 +527,29 @@ TEST_F(MainLevelSceneTest, FruitTreesTakeTheirKindsSeasonPicturesAndFruit) {
         ASSERT_NE(tree->fruitSpawnPoint.Get(), nullptr) << object->name;
         EXPECT_EQ(tree->fruitSpawnPoint->parent(), object) << object->name;
     }
+}
+
+// The box the player puts down opens the level's box screen, whose slots cover every box and bag, and
+// gives back the catalogue's storage-box item when it is picked up.
+TEST_F(MainLevelSceneTest, ThePlacedBoxHasRoomItsItemAndAScreenThatShowsItAll) {
+    const GameObject* box = scene->FindTemplate("PlacedStorageBox");
+    ASSERT_NE(box, nullptr);
+    const auto* inventory = box->GetComponent<StorageBoxInventory>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_GT(inventory->storageBoxList.size(), 0u);
+    ASSERT_NE(inventory->storageBoxInventoryItem.Get(), nullptr);
+    const auto* item = inventory->storageBoxInventoryItem->GetComponent<InventoryItemDescription>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->itemType, "StorageBox");
+    ASSERT_NE(lms->storageBoxMenu.Get(), nullptr);
+    const auto* screen = lms->storageBoxMenu->GetComponent<StorageBoxScript>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(lms->storageBoxMenu->activeSelf()) << "hidden as the day starts";
+    EXPECT_GE(size_t(screen->maxBoxSize), inventory->storageBoxList.size());
+    EXPECT_EQ(screen->storageBoxSlots.size(), size_t(screen->maxBoxSize));
+    EXPECT_GE(screen->maxInventorySize, 40);
+    EXPECT_EQ(screen->inventorySlots.size(), size_t(screen->maxInventorySize));
+    EXPECT_EQ(screen->boxContainer->name, "StorageBoxContainer");
 }
 
 TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {
