@@ -21,10 +21,6 @@ namespace fs = std::filesystem;
 
 // Still to build, by concern.
 const std::vector<std::string> kStillToBuild{
-    // Trade.
-    "the shop: NPC_Seller::SetShop",
-    "the selling crate: SellingCartScript::SetIconAndItemDescription",
-    "the bag shop: BagShopScript::OpenBagMenu",
 };
 
 constexpr std::string_view kMark = "FURROW_LATER_WORK(";

@@ -1,0 +1,14 @@
+#pragma once
+// Item names as the trade panels show them.
+#include <string>
+
+namespace furrow {
+
+class DisplayName {
+public:
+    // The name cut before every capital letter but the first character, each piece followed by one
+    // space: "StoneAxe" reads "Stone Axe ", "WormBait" reads "Worm Bait ".
+    static std::string Of(const std::string& itemName);
+};
+
+}  // namespace furrow
