@@ -8,6 +8,7 @@
 #include "content/ItemTemplateLoader.hpp"
 #include "content/LevelMapBuilder.hpp"
 #include "content/RecipeLoader.hpp"
+#include "content/ShopStock.hpp"
 #include "content/StarterKit.hpp"
 #include "items/LMSItems.hpp"
 #include "level/LevelManagerScript.hpp"
@@ -25,17 +26,19 @@ namespace {
 
 // The steps in build order. New kinds of level content (the map, its objects) add a step here. The
 // items and crops come before the map: its places name item templates (the fish of the traps), and the
-// map's templates are resolved as soon as they are read.
-constexpr std::array<MainLevelScene::Step, 7> kSteps{
+// map's templates are resolved as soon as they are read; the market's panels, which the stalls and the
+// bag table open, come before it for the same reason.
+constexpr std::array<MainLevelScene::Step, 8> kSteps{
     &MainLevelScene::LoadLayout,     &MainLevelScene::LoadItemTemplates, &MainLevelScene::LoadCropTemplates,
-    &MainLevelScene::LoadRecipes,    &MainLevelScene::LoadLevelMap,      &MainLevelScene::LoadFruitTrees,
-    &MainLevelScene::UseCoinPicture,
+    &MainLevelScene::LoadRecipes,    &MainLevelScene::LoadTradePanels,   &MainLevelScene::LoadLevelMap,
+    &MainLevelScene::LoadFruitTrees, &MainLevelScene::UseCoinPicture,
 };
 
 // The steps that run once the references are resolved: those that copy objects of the level. The
 // kit's copies are made from resolved templates at the player's resolved inventory position.
-constexpr std::array<MainLevelScene::Step, 1> kFinishingSteps{
+constexpr std::array<MainLevelScene::Step, 2> kFinishingSteps{
     &MainLevelScene::GiveStarterKit,
+    &MainLevelScene::StockTheStalls,
 };
 
 constexpr const char* kCoinSprite = "ui/coin";
@@ -63,6 +66,10 @@ void MainLevelScene::Register(Engine& engine) {
 
 void MainLevelScene::LoadLayout(Build& build) {
     build.loader.AddFile(build.assetRoot + "/scenes/mainlevel.json");
+}
+
+void MainLevelScene::LoadTradePanels(Build& build) {
+    build.loader.AddFile(build.assetRoot + "/scenes/trade.json");
 }
 
 void MainLevelScene::LoadLevelMap(Build& build) {
@@ -128,6 +135,17 @@ void MainLevelScene::GiveStarterKit(Build& build) {
         build.errors.push_back(error + "; the bag starts empty");
     // Without a kit the bag still has its slots, so what the player picks up has somewhere to go.
     StarterKit::Give(entries, *player, *items, build.errors);
+}
+
+void MainLevelScene::StockTheStalls(Build& build) {
+    GameObject* manager = build.scene.FindWithTag("LevelManager");
+    const LMSItems* items = manager ? manager->GetComponent<LMSItems>() : nullptr;
+    JsonDocument shops;
+    std::string error;
+    if (!items) return;  // the item registry's absence is reported by the item step
+    if (!TextFile::ReadJson(build.assetRoot + "/data/shops.json", shops, error, "the shops"))
+        return build.errors.push_back(error + "; the stalls stay empty");
+    ShopStock::Stock(shops, build.scene, build.scene.engine().assets(), *items, build.errors);
 }
 
 void MainLevelScene::UseCoinPicture(Build& build) {

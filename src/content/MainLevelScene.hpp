@@ -34,6 +34,8 @@ public:
 
     // The level manager, the player, the light and the HUD: assets/scenes/mainlevel.json.
     static void LoadLayout(Build& build);
+    // The market's panels, which the map's stalls and bag table open: assets/scenes/trade.json.
+    static void LoadTradePanels(Build& build);
     // The level map's tile maps, and its places, areas and teleports copied from the templates of
     // assets/scenes/mapobjects.json; the player stands on its start.
     static void LoadLevelMap(Build& build);
@@ -53,6 +55,8 @@ public:
     // A new game's bag (assets/data/starterkit.json), with the seeds of the level's season, when the
     // scene gives the player no inventory of its own and the save holds none.
     static void GiveStarterKit(Build& build);
+    // The sellers' hours, looks and stock (assets/data/shops.json), on the map's stalls.
+    static void StockTheStalls(Build& build);
 };
 
 }  // namespace furrow

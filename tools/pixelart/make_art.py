@@ -25,6 +25,7 @@ SHEETS = [
     ("crops", "Furrow crops and tilled ground"),
     ("trees", "Furrow trees and fruit trees"),
     ("objects", "Furrow rocks, fish traps, equipment, furniture and buildings"),
+    ("market", "Furrow market sellers and wares"),
     ("fx", "Furrow effects and markers"),
     ("ui", "Furrow interface pieces"),
     ("font", "Furrow pixel font"),
