@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Still to build, by concern.
-const std::vector<std::string> kStillToBuild{
-};
+const std::vector<std::string> kStillToBuild{};
 
 constexpr std::string_view kMark = "FURROW_LATER_WORK(";
 
