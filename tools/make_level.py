@@ -52,21 +52,23 @@ BLOCKING = {"water", "shore_n", "shore_s", "shore_e", "shore_w", "cliff", "cliff
             "bush", "fence", "wall_wood", "roof", "flowerbed"}
 
 # Markers that stand on a cell the character walks onto; all others are reached from a neighbour.
-WALK_ON = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "TreePlace", "FruitTreePlace",
-           "RockPlace"}
+WALK_ON = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "TreePlace", "FarmTreePlace",
+           "FruitTreePlace", "RockPlace"}
 # Scenery objects that block their own cell on the walkable map.
 SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table", "Signpost"}
 # Markers the player acts on; their cells stay farmable so the approach tests accept them.
 # Places where a tree or a rock may stand; each blocks its cell while something grows there.
-STANDING_PLACES = {"TreePlace", "FruitTreePlace", "RockPlace"}
-INTERACTIVE = {"TreePlace", "FruitTreePlace", "RockPlace", "FishTrapPlace", "Well", "SellingCrate",
+STANDING_PLACES = {"TreePlace", "FarmTreePlace", "FruitTreePlace", "RockPlace"}
+INTERACTIVE = {"TreePlace", "FarmTreePlace", "FruitTreePlace", "RockPlace", "FishTrapPlace", "Well", "SellingCrate",
                "FishSign", "Stall", "BagTable"}
 
 
-# What the tree and rock places show until trees and rocks grow there. Kinds and grades take turns along
-# the list of places, so neighbours differ.
+# The forest's trees are the map's own, grown, their kinds taking turns along the list of places so
+# neighbours differ (the index of a kind in the game's tree kinds, TreeScript.treeType). The farm's
+# trees and the quarry's rocks are the game's: their places are markers in layers of their own, whose
+# group objects are the parents the game places them under (FarmTreePlaces, QuarryPlaces).
 TREE_KINDS = ["oak", "pine", "birch", "maple", "willow"]
-ROCK_GRADES = ["stone", "stone", "stone", "copper", "copper", "silver", "gold"]
+PLACE_LAYERS = {"FarmTreePlace": "FarmTreePlaces", "RockPlace": "QuarryPlaces"}
 # The order of objects in their layers: the game builds them in this order.
 OBJECT_ORDER = {"Areas": ["CameraBounds", "FarmArea", "HouseArea", "PierArea", "ForestArea"],
                 "Teleports": ["Teleport", "Arrival", "TeleportParent"]}
@@ -76,12 +78,12 @@ def look_of(marker_type, index, props):
     """The properties that set what a place shows: its sprite, read into the SpriteRenderer of the
     place's template (assets/scenes/mapobjects.json). `index` is the place's position among all markers."""
     sprite = {
-        "TreePlace": lambda: "tree/%s/5" % TREE_KINDS[index % len(TREE_KINDS)],
-        "RockPlace": lambda: "rock/%s/normal" % ROCK_GRADES[index % len(ROCK_GRADES)],
         "FruitTreePlace": lambda: "fruittree/%s/plain" % props["kind"],
         "Stall": lambda: "object/stall_%s" % props["seller"],
         "Signpost": lambda: "object/signpost_%s" % props["to"],
     }.get(marker_type)
+    if marker_type == "TreePlace":
+        return {"TreeScript.treeType": index % len(TREE_KINDS)}
     return {"SpriteRenderer.sprite": sprite()} if sprite else {}
 
 
@@ -124,8 +126,9 @@ class Region:
         self.level.layers[layer][self.y + r][self.x + c] = None
 
     def marker(self, marker_type, c, r, name="", **props):
-        look = look_of(marker_type, len(self.level.objects["Markers"]), props)
-        self.level.point("Markers", marker_type, name, self.x + c, self.y + r, dict(props, **look))
+        layer = PLACE_LAYERS.get(marker_type, "Markers")
+        look = look_of(marker_type, len(self.level.objects[layer]), props)
+        self.level.point(layer, marker_type, name, self.x + c, self.y + r, dict(props, **look))
         if marker_type in SOLID_MARKERS:
             self.block(c, r)
         if marker_type in INTERACTIVE:
@@ -169,13 +172,17 @@ class Region:
 class Level:
     def __init__(self):
         self.layers = {n: [[None] * MAP_W for _ in range(MAP_H)] for n in DRAWN_LAYERS}
-        self.objects = {"Markers": [], "Areas": [], "Teleports": []}
+        self.objects = {"Markers": [], "Areas": [], "Teleports": [], "FarmTreePlaces": [], "QuarryPlaces": []}
         self.blocked = set()       # extra blocked cells (scenery objects)
         self.npc_blocked = set()   # extra cells only other walkers avoid
         self.farmable = set()      # cells where the farm may be worked
         self.places = set()        # cells of tree and rock places
         self.regions = []
         self.next_id = 1
+
+    def markers(self):
+        """Every marker, of the Markers layer and of the place layers."""
+        return self.objects["Markers"] + self.objects["FarmTreePlaces"] + self.objects["QuarryPlaces"]
 
     def put(self, x, y, tile):
         assert tile in TERRAIN, tile
@@ -422,7 +429,7 @@ def build_farm(level):
              (22, 10), (22, 14), (22, 18), (6, 22), (10, 22), (15, 22), (19, 22),
              (27, 9), (31, 10), (29, 12), (26, 11), (32, 8)]
     for i, (c, r) in enumerate(trees):
-        assert farm.place("TreePlace", c, r, "FarmTree%02d" % (i + 1), (17, 7)), (c, r)
+        assert farm.place("FarmTreePlace", c, r, "FarmTree%02d" % (i + 1), (17, 7)), (c, r)
 
     farm.marker("TutorialSpot", 13, 8, name="FarmTutorial", days="1", gifts="TomatoSeeds")
 
@@ -546,16 +553,21 @@ def build_quarry(level):
     quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry", arrow="east")
     quarry.arrival("QuarryFromFarm", 21, 12)
 
-    # Rock places on every other row, staggered: the rows between them always stay open, so no set of
-    # rocks can wall off any part of the quarry.
+    # Rock places scattered over the floor by chance, none touching another (diagonals included), so
+    # the rocks of a day lie about like loose boulders and never wall off any part of the quarry; each
+    # place is kept only if everything stays reachable with all of them taken.
     n = 0
-    for r in range(5, 17, 2):
-        for c in range(4 + (r // 2) % 2, 20, 2):
-            if quarry.tile(c, r, "Mountains") or noise(quarry.x + c, quarry.y + r, 22) > 0.95:
+    taken = set()
+    for r in range(3, 17):
+        for c in range(2, 22):
+            if quarry.tile(c, r, "Mountains") or noise(quarry.x + c, quarry.y + r, 22) > 0.42:
                 continue
-            if c >= 16 and r in (11, 13):
+            if c >= 15 and 11 <= r <= 13:
                 continue  # keep the entrance open
+            if any((c + dc, r + dr) in taken for dc in (-1, 0, 1) for dr in (-1, 0, 1)):
+                continue
             if quarry.place("RockPlace", c, r, "Rock%02d" % (n + 1), (23, 12)):
+                taken.add((c, r))
                 n += 1
     return quarry
 
@@ -674,8 +686,8 @@ def check(level):
     blocked = {(x, y) for y in range(MAP_H) for x in range(MAP_W) if level.is_blocked(x, y)}
     # Trees, rocks and fruit trees block their cells once they stand; the layout must work with all of them.
     with_places = set(blocked)
-    for obj in level.objects["Markers"]:
-        if obj["type"] in ("TreePlace", "RockPlace", "FruitTreePlace"):
+    for obj in level.markers():
+        if obj["type"] in STANDING_PLACES:
             with_places.add(object_cell(obj))
     for reg in level.regions:
         tps = [o for o in level.objects["Teleports"] if o["type"] == "Teleport"
@@ -689,7 +701,7 @@ def check(level):
         lost = open_cells_ - seen - with_places
         if lost:
             problems.append("%s: %d open cells cut off, e.g. %s" % (reg.name, len(lost), sorted(lost)[:3]))
-        for obj in level.objects["Markers"] + level.objects["Teleports"]:
+        for obj in level.markers() + level.objects["Teleports"]:
             x, y = object_cell(obj)
             if region_of(level, x, y) is not reg:
                 continue
@@ -842,7 +854,7 @@ def to_json(level):
         add(tile_layer(name, data, True))
     for name, data in level.marker_layers().items():
         add(tile_layer(name, data, False))
-    for name in ("Areas", "Teleports", "Markers"):
+    for name in ("Areas", "Teleports", "Markers", "FarmTreePlaces", "QuarryPlaces"):
         order = OBJECT_ORDER.get(name)
         objects = sorted(level.objects[name], key=lambda o: order.index(o["type"])) if order else level.objects[name]
         add({"name": name, "type": "objectgroup", "draworder": "topdown",
@@ -890,7 +902,7 @@ COLOURS = {
     "roof": (150, 56, 44), "flowerbed": (210, 110, 160),
 }
 OBJECT_COLOURS = {
-    "TreePlace": (20, 50, 20), "FruitTreePlace": (240, 140, 30), "RockPlace": (60, 60, 60),
+    "TreePlace": (20, 50, 20), "FarmTreePlace": (60, 120, 40), "FruitTreePlace": (240, 140, 30), "RockPlace": (60, 60, 60),
     "FishTrapPlace": (250, 250, 250), "TutorialSpot": (250, 240, 60), "PlayerStart": (255, 0, 255),
     "Bed": (90, 160, 255), "Well": (40, 200, 230), "SellingCrate": (230, 200, 40), "FishSign": (255, 255, 255),
     "Stall": (250, 220, 90), "BagTable": (170, 90, 240), "HouseFront": (255, 255, 255), "Table": (90, 50, 20),
@@ -928,7 +940,7 @@ def preview_tiles(level, path, area=None, scale=1):
                 tile = joined[layer][y][x]
                 if tile:
                     img.blit(pictures["tile/" + tile], (x - x0) * CELL * scale, (y - y0) * CELL * scale, scale)
-    for obj in level.objects["Markers"] + level.objects["Teleports"]:
+    for obj in level.markers() + level.objects["Teleports"]:
         x, y = object_cell(obj)
         if x0 <= x < x0 + w and y0 <= y < y0 + h:
             img.rect(((x - x0) * CELL + 6) * scale, ((y - y0) * CELL + 6) * scale, 4 * scale, 4 * scale,
@@ -954,7 +966,7 @@ def preview(level, path, scale=8, show_blocked=False):
             if level.layers["Ground"][y][x] and scale >= 6:  # faint cell grid
                 fill(x * scale, y * scale, (x + 1) * scale, y * scale + 1,
                      tuple(max(0, v - 18) for v in rgb))
-    for obj in level.objects["Markers"] + level.objects["Teleports"]:
+    for obj in level.markers() + level.objects["Teleports"]:
         x, y = object_cell(obj)
         rgb = OBJECT_COLOURS.get(obj["type"], (255, 255, 255))
         m = scale // 4
@@ -993,7 +1005,7 @@ def main():
     block = [(200, 40, 40, 160)] * (CELL * CELL)
     png(MARKERS_PNG, CELL, CELL, block)
     counts = {}
-    for obj in level.objects["Markers"]:
+    for obj in level.markers():
         counts[obj["type"]] = counts.get(obj["type"], 0) + 1
     print("wrote", os.path.relpath(MAP_PATH, ROOT), dict(sorted(counts.items())))
     return 0

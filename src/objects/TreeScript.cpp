@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/InventoryItemDescription.hpp"
 #include "items/SoundCue.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "objects/CellBlocker.hpp"
@@ -15,6 +16,17 @@
 #include "presentation/VibrateGameObjScript.hpp"
 
 namespace furrow {
+
+namespace {
+
+// One unit of the item flies out from `at`: the catalogue's templates carry no units of their own.
+void DropOne(const GameObject& item, Vector3 at) {
+    GameObject& drop = DropLaunch::Throw(item, at, DropLaunch::From(at.XY()));
+    if (auto* record = drop.GetComponent<InventoryItemDescription>()) record->itemCount = 1;
+    drop.SetActive(true);
+}
+
+}  // namespace
 
 void TreeScript::Fields(FieldVisitor& v) {
     v("weather", weather);
@@ -39,12 +51,15 @@ void TreeScript::Fields(FieldVisitor& v) {
     v("numberOfWoodDrops", numberOfWoodDrops);
 }
 
-void TreeScript::Start() {
+void TreeScript::Awake() {
     Scene& scene = GetScene();
     if (GameObject* map = scene.Find(CellBlocker::kWalkMaps[0])) walkableMap = map->GetComponent<Tilemap>();
     if (GameObject* map = scene.Find(CellBlocker::kWalkMaps[1]))
         npcWalkableMap = map->GetComponent<Tilemap>();
     PlaceTileOnWalkableMap();
+}
+
+void TreeScript::Start() {
     growthStage = std::min(growthStage, kGrownStage);
     SetTree();
 }
@@ -134,8 +149,7 @@ void TreeScript::CreateWoodPickup() {
     shouldBreakTree = false;  // the wood drops once, whatever calls this again before the removal
     const Vector3 at = gameObject().Position();
     const GameObject* wood = woodPickUpTemplates.empty() ? nullptr : woodPickUpTemplates[0].Get();
-    for (int i = 0; wood && i < numberOfWoodDrops; ++i)
-        DropLaunch::Throw(*wood, at, DropLaunch::From(at.XY())).SetActive(true);
+    for (int i = 0; wood && i < numberOfWoodDrops; ++i) DropOne(*wood, at);
     numberOfWoodDrops = 0;
     if (growthStage >= kGrownStage) SoundCue::Play(GetScene(), kLandSound);
     DestroyTileonWalkableMap();

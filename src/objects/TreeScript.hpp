@@ -54,8 +54,10 @@ public:
     int numberOfWoodDrops = 0;
 
     void Fields(FieldVisitor& v) override;
-    // The set-up runs at the start step, so the planting day and kind that the farm or the save give
-    // a fresh copy are seen.
+    // The tree takes its cell as it is made, where it stands.
+    void Awake() override;
+    // The rest of the set-up waits for the start step, so the planting day and kind that the farm or
+    // the save give a fresh copy are seen.
     void Start() override;
     void Update() override;
 

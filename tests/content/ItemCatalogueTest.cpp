@@ -167,28 +167,34 @@ TEST_F(ItemCatalogueTest, CropsNameCatalogueItemsAndMatchTheirSeeds) {
     EXPECT_EQ(perSeason, (std::map<std::string, int>{{"Summer", 4}, {"Monsoon", 4}, {"Winter", 4}}));
 }
 
+// The map's templates (assets/scenes/mapobjects.json) name the wood, the ores and the tools that work.
 TEST_F(ItemCatalogueTest, TreesRocksAndFruitTreesNameCatalogueItems) {
-    const json trees = ReadData("trees.json");
-    EXPECT_EQ(trees["treeDataAssets"].size(), 5u);
-    for (const json& kind : trees["treeDataAssets"]) {
-        EXPECT_EQ(kind["treeSprites"].size(), 6u) << kind["treeName"];
-        EXPECT_EQ(kind["winterTreeSprites"].size(), 6u) << kind["treeName"];
-    }
-    for (const json& name : trees["woodPickUpTemplates"]) ExpectItem(name, "trees.json");
-    for (const json& name : trees["interactableItemsList"]) ExpectItem(name, "trees.json");
-
-    const json rocks = ReadData("rocks.json");
-    std::set<std::string> rockNames;
-    for (const json& asset : rocks["rocksDataAssets"]) {
-        rockNames.insert(asset["rockName"]);
-        ExpectItem(asset["itemDrop"], "rocks.json");
-    }
-    for (const char* list : {"normalRocks", "hardRocks"}) {
-        ASSERT_EQ(rocks[list].size(), 4u) << list;
-        for (const json& rock : rocks[list])
-            EXPECT_TRUE(rockNames.count(rock["rockName"])) << rock["rockName"];
-    }
-    for (const json& name : rocks["interactableItemsList"]) ExpectItem(name, "rocks.json");
+    std::ifstream in(std::string(FURROW_SOURCE_DIR) + "/assets/scenes/mapobjects.json");
+    const json templates = json::parse(in, nullptr, false).value("templates", json::array());
+    std::set<std::string> rockKinds;
+    std::vector<std::string> rocks;
+    int trees = 0;
+    for (const json& t : templates)
+        for (const json& c : t.value("components", json::array())) {
+            const std::string type = c.value("type", "");
+            const std::string where = "mapobjects.json #" + t.value("name", "");
+            if (type == "TreeScript") {
+                ++trees;
+                for (const json& wood : c["woodPickUpTemplates"])
+                    ExpectItem(wood.get<std::string>().substr(1), where);
+                EXPECT_EQ(c["treeDataAssets"].size(), 5u) << where;
+            }
+            if (type == "RocksDataAsset") {
+                rockKinds.insert(c["rockName"].get<std::string>());
+                ExpectItem(c["itemDrop"].get<std::string>().substr(1), where);
+            }
+            if (type == "RockObjScript") rocks.push_back(c["rockName"]);
+            if (type == "InteractScript")
+                for (const json& tool : c["interactableItemsList"]) ExpectItem(tool, where);
+        }
+    EXPECT_EQ(trees, 1);
+    EXPECT_EQ(rocks.size(), 8u);
+    for (const std::string& rock : rocks) EXPECT_TRUE(rockKinds.count(rock)) << rock;
 
     const json fruitTrees = ReadData("fruittrees.json")["fruitTrees"];
     for (const json& tree : fruitTrees) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -25,6 +26,7 @@
 #include "objects/PierParent.hpp"
 #include "objects/TilledGroundScript.hpp"
 #include "objects/TorchScript.hpp"
+#include "objects/TreeScript.hpp"
 #include "objects/WateringEffect.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
@@ -400,7 +402,7 @@ TEST_F(MainLevelSceneTest, CansAndSeedPacketsCarryTheirDataComponents) {
 TEST_F(MainLevelSceneTest, EveryObjectOfTheMapStandsUnderItsLayerShowingWhatTheMapSays) {
     const TiledMap map = LevelMap();
     size_t placed = 0;
-    for (const char* layer : {"Areas", "Teleports", "Markers"}) {
+    for (const char* layer : {"Areas", "Teleports", "Markers", "FarmTreePlaces", "QuarryPlaces"}) {
         ASSERT_NE(map.FindLayer(layer), nullptr) << layer;
         for (const TiledObject& o : map.FindLayer(layer)->objects) {
             GameObject* copy = scene->Find(std::string(layer) + "/" + o.name);
@@ -481,17 +483,18 @@ TEST_F(MainLevelSceneTest, TheDayStartsInTheHouse) {
     EXPECT_EQ(scene->FindWithTag("CameraRig")->GetComponent<VirtualCamera>()->confiner.Get(), house);
 }
 
-// The map's walking layers hold the ground that nobody crosses; every tree, rock and fruit-tree place
-// takes its cell on top of that, and nothing else does.
-TEST_F(MainLevelSceneTest, TreeRockAndFruitTreePlacesTakeTheirCellsOnTheWalkingMaps) {
+// The map's walking layers hold the ground that nobody crosses; every tree, rock and fruit tree that
+// stands takes its cell on top of that, and nothing else does (an empty farm-tree or rock place stays
+// open).
+TEST_F(MainLevelSceneTest, StandingTreesRocksAndFruitTreesTakeTheirCellsOnTheWalkingMaps) {
     const TiledMap map = LevelMap();
-    std::set<std::pair<int, int>> places;
-    for (const char* type : {"TreePlace", "RockPlace", "FruitTreePlace"})
-        for (const TiledObject* o : map.ObjectsOfType(type)) {
-            const Cell c = map.CellAt(o->x, o->y);
-            places.insert({c.x, c.y});
+    std::set<std::pair<int, int>> standing;
+    for (const char* tag : {"Tree", "RockObject", "FruitTree"})
+        for (const GameObject* o : scene->FindGameObjectsWithTag(tag)) {
+            const Vector3 at = o->Position();
+            standing.insert({int(std::floor(at.x)), int(std::floor(at.y))});
         }
-    ASSERT_GT(places.size(), 50u);
+    ASSERT_GT(standing.size(), 40u);
     for (const char* layer : {"Walkable", "NPCWalkable"}) {
         const TiledLayer* drawn = map.FindLayer(layer);
         const auto* walk = scene->Find(std::string("Grid/") + layer)->GetComponent<Tilemap>();
@@ -499,14 +502,54 @@ TEST_F(MainLevelSceneTest, TreeRockAndFruitTreePlacesTakeTheirCellsOnTheWalkingM
             for (int column = 0; column < map.width; ++column) {
                 const Cell cell = map.CellOfTile(column, row);
                 const bool blocked =
-                    TiledMap::TileAt(*drawn, column, row) != 0 || places.count({cell.x, cell.y});
+                    TiledMap::TileAt(*drawn, column, row) != 0 || standing.count({cell.x, cell.y});
                 ASSERT_EQ(walk->HasTile(cell), blocked) << layer << " " << cell.x << "," << cell.y;
             }
     }
 }
 
-// The map names each fruit tree's kind; the fruit-tree list gives it a season of the calendar, a band
-// that can blossom, its pictures and a fruit of the catalogue.
+// The places of the farm's trees and of the quarry's rocks are the map's, under the parents the save
+// places trees and rocks beneath; each parent is a place too (the first of its list) and stands on
+// its layer's first place.
+TEST_F(MainLevelSceneTest, FarmTreesAndQuarryRocksStandOnTheirPlacesUnderTheirParents) {
+    const auto* save = scene->FindWithTag("LevelManager")->GetComponent<LMSSave>();
+    ASSERT_NE(save, nullptr);
+    const TiledMap map = LevelMap();
+    const std::pair<const GameObject*, const char*> parents[] = {
+        {save->treeLocationParent.Get(), "FarmTreePlaces"},
+        {save->quarryLocationParent.Get(), "QuarryPlaces"}};
+    for (const auto& [parent, layer] : parents) {
+        ASSERT_NE(parent, nullptr) << layer;
+        EXPECT_EQ(parent->name, layer);
+        const GameObject* first =
+            scene->Find(std::string(layer) + "/" + map.FindLayer(layer)->objects[0].name);
+        ASSERT_NE(first, nullptr) << layer;
+        EXPECT_EQ(parent->Position(), first->Position()) << layer;
+        std::set<std::pair<float, float>> places{{parent->Position().x, parent->Position().y}};
+        for (const GameObject* child : parent->children())
+            if (child->tag == "Untagged") places.insert({child->Position().x, child->Position().y});
+        const char* tag = std::string(layer) == "QuarryPlaces" ? "RockObject" : "Tree";
+        int standing = 0;
+        for (const GameObject* child : parent->children()) {
+            if (child->tag != tag) continue;
+            ++standing;
+            EXPECT_TRUE(places.count({child->Position().x, child->Position().y}))
+                << child->name << " off its places";
+        }
+        EXPECT_GT(standing, 5) << layer;
+    }
+    // The forest's trees are the map's own: grown, and not under the farm's parent.
+    engine.Frame(1.0f / 60.0f);  // trees choose their stage at their start step
+    int forest = 0;
+    for (const GameObject* tree : scene->FindGameObjectsWithTag("Tree")) {
+        if (tree->parent() == save->treeLocationParent.Get()) continue;
+        ++forest;
+        EXPECT_EQ(tree->parent()->name, "Markers");
+        EXPECT_EQ(tree->GetComponent<TreeScript>()->growthStage, TreeScript::kGrownStage) << tree->name;
+    }
+    EXPECT_EQ(forest, int(map.ObjectsOfType("TreePlace").size()));
+}
+
 TEST_F(MainLevelSceneTest, FruitTreesTakeTheirKindsSeasonPicturesAndFruit) {
     const auto trees = scene->FindGameObjectsWithTag("FruitTree");
     ASSERT_EQ(trees.size(), 4u);

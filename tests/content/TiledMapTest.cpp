@@ -587,7 +587,7 @@ protected:
     // Cells where trees and rocks may stand; the layout must work with every one of them taken.
     static std::set<CellPos> StandingPlaces() {
         std::set<CellPos> out;
-        for (const char* type : {"TreePlace", "RockPlace", "FruitTreePlace"}) {
+        for (const char* type : {"TreePlace", "FarmTreePlace", "RockPlace", "FruitTreePlace"}) {
             for (const TiledObject* o : Level().ObjectsOfType(type)) out.insert(CellOf(*o));
         }
         return out;
@@ -725,9 +725,19 @@ TEST_F(LevelMapTest, HoldsTheMarkersTheGameNeeds) {
         size_t least, most;
     };
     const Count counts[] = {
-        {"FishTrapPlace", 6, 6}, {"Stall", 3, 3},       {"BagTable", 1, 1},    {"Well", 1, 1},
-        {"SellingCrate", 1, 1},  {"FishSign", 1, 1},    {"Bed", 1, 1},         {"PlayerStart", 1, 1},
-        {"HouseFront", 1, 1},    {"TreePlace", 30, 80}, {"RockPlace", 35, 50}, {"FruitTreePlace", 3, 8},
+        {"FishTrapPlace", 6, 6},
+        {"Stall", 3, 3},
+        {"BagTable", 1, 1},
+        {"Well", 1, 1},
+        {"SellingCrate", 1, 1},
+        {"FishSign", 1, 1},
+        {"Bed", 1, 1},
+        {"PlayerStart", 1, 1},
+        {"HouseFront", 1, 1},
+        {"TreePlace", 15, 60},
+        {"FarmTreePlace", 15, 40},
+        {"RockPlace", 35, 50},
+        {"FruitTreePlace", 3, 8},
         {"TutorialSpot", 1, 4},
     };
     for (const Count& c : counts) {
@@ -745,14 +755,18 @@ TEST_F(LevelMapTest, HoldsTheMarkersTheGameNeeds) {
 }
 
 TEST_F(LevelMapTest, MarkersLieInTheirPlaces) {
-    const std::map<std::string, std::string> placeOf = {{"FishTrapPlace", "Farm"},   {"Well", "Farm"},
-                                                        {"SellingCrate", "Farm"},    {"FishSign", "Farm"},
-                                                        {"HouseFront", "Farm"},      {"Bed", "House"},
-                                                        {"PlayerStart", "House"},    {"RockPlace", "Quarry"},
-                                                        {"Stall", "Market"},         {"BagTable", "Market"},
-                                                        {"FruitTreePlace", "Forest"}};
+    const std::map<std::string, std::string> placeOf = {
+        {"FishTrapPlace", "Farm"},   {"Well", "Farm"},        {"SellingCrate", "Farm"},
+        {"FishSign", "Farm"},        {"HouseFront", "Farm"},  {"Bed", "House"},
+        {"PlayerStart", "House"},    {"RockPlace", "Quarry"}, {"TreePlace", "Forest"},
+        {"FarmTreePlace", "Farm"},   {"Stall", "Market"},     {"BagTable", "Market"},
+        {"FruitTreePlace", "Forest"}};
     const std::vector<Region> regions = Regions();
-    for (const TiledObject& o : Level().FindLayer("Markers")->objects) {
+    std::vector<const TiledObject*> markers;
+    for (const char* layer : {"Markers", "FarmTreePlaces", "QuarryPlaces"})
+        for (const TiledObject& o : Level().FindLayer(layer)->objects) markers.push_back(&o);
+    for (const TiledObject* marker : markers) {
+        const TiledObject& o = *marker;
         const CellPos c = CellOf(o);
         const auto region =
             std::find_if(regions.begin(), regions.end(), [&](const Region& r) { return r.Holds(c); });
@@ -905,7 +919,7 @@ TEST_F(LevelMapTest, TheFieldIsFarmableAndInteractiveSpotsStayFarmable) {
     EXPECT_GE(soil, 150);
     // Paths are not farmable; the approach tests for stalls, the well and the like need farmable cells.
     for (const char* type : {"Well", "SellingCrate", "Stall", "BagTable", "FishSign", "TreePlace",
-                             "RockPlace", "FruitTreePlace", "FishTrapPlace"}) {
+                             "FarmTreePlace", "RockPlace", "FruitTreePlace", "FishTrapPlace"}) {
         for (const TiledObject* o : Level().ObjectsOfType(type)) {
             const CellPos c = CellOf(*o);
             EXPECT_EQ(TiledMap::TileAt(nonFarmable, c.column, c.row), 0u) << type << " " << o->name;

@@ -59,10 +59,12 @@ protected:
         }
         return strikes;
     }
+    // The units of the item lying in the world.
     int CopiesOf(const std::string& name) const {
         int n = 0;
         for (const auto& o : engine.activeScene()->objects())
-            if (o->name == name && !o->isTemplate()) ++n;
+            if (o->name == name && !o->isTemplate())
+                n += o->GetComponent<InventoryItemDescription>()->itemCount;
         return n;
     }
     const Tile* WalkTile(const char* map) const {
@@ -93,7 +95,9 @@ private:
         rockTemplate->AddComponent<VibrateGameObjScript>().timeReductionSpeed = 1;
         for (size_t i = 0; i < 4; ++i) {
             GameObject& ore = s.CreateTemplate(kOres[i]);
-            ore.AddComponent<InventoryItemDescription>().itemName = kOres[i];
+            auto& record = ore.AddComponent<InventoryItemDescription>();
+            record.itemName = kOres[i];
+            record.itemCount = 0;  // as the catalogue's templates are
             auto& data = s.CreateTemplate(std::string(kKinds[i]) + "Data").AddComponent<RocksDataAsset>();
             data.rockName = kKinds[i];
             for (const char* look : {"normal", "normal#1", "normal#2"})

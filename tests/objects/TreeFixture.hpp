@@ -158,7 +158,9 @@ private:
         kind.transparentSprite = Picture("none");
 
         GameObject& wood = s.CreateTemplate("Wood");
-        wood.AddComponent<InventoryItemDescription>().itemName = "Wood";
+        auto& woodRecord = wood.AddComponent<InventoryItemDescription>();
+        woodRecord.itemName = "Wood";
+        woodRecord.itemCount = 0;  // as the catalogue's templates are
 
         treeTemplate = &s.CreateTemplate("Tree");
         treeTemplate->tag = TreeScript::kTag;

@@ -117,6 +117,7 @@ TEST_F(TreeScriptTest, TheWoodFliesOutInAnArcToLandBesideTheTree) {
         EXPECT_LE(std::abs(flight->c.x - kCell.x), 1.0f);
         EXPECT_LE(std::abs(flight->c.y - kCell.y), 0.5f);
         EXPECT_GE(flight->b.y, kCell.y + 8);
+        EXPECT_EQ(o->GetComponent<InventoryItemDescription>()->itemCount, 1) << "each piece is one unit";
     }
 }
 
