@@ -142,7 +142,9 @@ void ItemTemplateLoader::AddPickupPart(json& components) const {
 
 json ItemTemplateLoader::TemplateFor(const JsonDocument& catalogue, const json& item,
                                      const std::string& entry, std::vector<std::string>& errors) const {
-    json record = {{"type", "InventoryItemDescription"}};
+    // A template thrown into the world is one unit of its item unless the catalogue says otherwise:
+    // a fruit, a log or a box given back is one thing (a copy for a list starts at 0 all the same).
+    json record = {{"type", "InventoryItemDescription"}, {"itemCount", 1}};
     json components = json::array();
     for (auto it = item.begin(); it != item.end(); ++it) {
         const std::string& key = it.key();

@@ -79,6 +79,16 @@ TEST_F(ItemTemplateLoaderTest, MakesARecordAndAPictureAndFilesTheTemplate) {
     EXPECT_EQ(hoe->GetComponent<SpriteRenderer>()->sprite, record->itemSprite);
 }
 
+// What a thrower copies from a template (a fruit, a log, a box picked up) is one unit, so it joins the
+// bag; a catalogue entry may say otherwise.
+TEST_F(ItemTemplateLoaderTest, ATemplateIsOneUnitUnlessTheCatalogueGivesACount) {
+    Load(R"({"items": [{"itemName": "Apple", "category": "fruits"},
+                       {"itemName": "Bait", "category": "miscellaneous", "itemCount": 5}]})");
+    EXPECT_EQ(AllErrors(), "");
+    EXPECT_EQ(registry.InventoryGetItem("Apple")->GetComponent<InventoryItemDescription>()->itemCount, 1);
+    EXPECT_EQ(registry.InventoryGetItem("Bait")->GetComponent<InventoryItemDescription>()->itemCount, 5);
+}
+
 TEST_F(ItemTemplateLoaderTest, AnItemWithoutItsPictureStillLoads) {
     Load(R"({"items": [{"itemName": "Cod", "category": "fishes", "itemSprite": "item/Cod"}]})");
     EXPECT_EQ(AllErrors(), "");
