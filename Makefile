@@ -6,9 +6,10 @@ RELEASE    := build/release
 SANITIZED  := build/asan
 FUZZ       := build/fuzz
 FUZZ_SECONDS ?= 60
+KILLS      ?= 1000
 ARGS       ?=
 
-.PHONY: all run test fuzz fuzz-build bench lint setup format clean sounds
+.PHONY: all run test fuzz fuzz-build bench lint setup format clean sounds kill-test
 
 all: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
@@ -38,6 +39,13 @@ fuzz-build:
 	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DFURROW_FUZZ=ON \
 	      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(FUZZ)
+
+# The game killed at KILLS random instants of its day-end save (make test kills a dozen times); every
+# reload must be one whole day. Release build, so a thousand kills take a few minutes.
+kill-test: setup
+	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) --target save_tests
+	FURROW_KILLS=$(KILLS) $(RELEASE)/tests/save_tests --gtest_filter='DayEndKill*'
 
 bench: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DFURROW_BENCH=ON

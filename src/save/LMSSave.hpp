@@ -95,6 +95,9 @@ private:
     const LMSItems* Items() const;
     PlayerScript* Player() const;
     SettingsStore& Store() const;
+    // True when a saved position lies on the level's walkable map (or there is no map to ask). An
+    // object saved off the map is damage: out of reach, and its cell would stretch the maps out to it.
+    bool OnTheMap(Vector2 position) const;
 };
 
 }  // namespace furrow

@@ -12,6 +12,7 @@
 #include "objects/TilledGroundScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
+#include "platform/Tilemap.hpp"
 #include "player/PlayerScript.hpp"
 #include "save/CraftingEquipmentRecord.hpp"
 #include "save/CropRecord.hpp"
@@ -62,6 +63,16 @@ void EmptyBox(Scene& scene, StorageBoxInventory& box) {
 
 }  // namespace
 
+bool LMSSave::OnTheMap(Vector2 position) const {
+    const PlayerScript* player = Player();
+    const Tilemap* map = player ? player->tileMap.Get() : nullptr;
+    if (!map) return true;
+    const BoundsInt& bounds = map->cellBounds();
+    const Cell cell = map->WorldToCell(Ground(position));
+    return cell.x >= bounds.position.x && cell.y >= bounds.position.y &&
+           cell.x < bounds.position.x + bounds.size.x && cell.y < bounds.position.y + bounds.size.y;
+}
+
 void LMSSave::SaveStorageBoxes() {
     std::vector<StorageBoxRecord::Entry> boxes;
     for (auto [object, box] : Tagged<StorageBoxInventory>(GetScene(), kStorageBoxTag)) {
@@ -80,6 +91,7 @@ void LMSSave::SetStorageBoxes() {
     PlayerScript* player = Player();
     const LMSItems* items = Items();
     for (const StorageBoxRecord::Entry& saved : StorageBoxRecord::Decode(record).entries) {
+        if (!OnTheMap(saved.position)) continue;
         GameObject& copy = GetScene().Instantiate(*boxTemplate, Ground(saved.position));
         auto* box = copy.GetComponent<StorageBoxInventory>();
         if (!box) continue;
@@ -110,7 +122,7 @@ void LMSSave::SetTorch() {
     const std::string record = Store().GetString(std::string(TorchRecord::kKey));
     if (!torch || record.empty()) return;
     for (const TorchRecord::Entry& saved : TorchRecord::Decode(record).entries)
-        GetScene().Instantiate(*torch, Ground(saved.position));
+        if (OnTheMap(saved.position)) GetScene().Instantiate(*torch, Ground(saved.position));
 }
 
 void LMSSave::SaveTilledGround() {
@@ -125,6 +137,7 @@ void LMSSave::SetTilledGround() {
     const std::string record = Store().GetString(std::string(TilledGroundRecord::kKey));
     if (!soilTemplate || record.empty()) return;
     for (const TilledGroundRecord::Entry& saved : TilledGroundRecord::Decode(record).entries) {
+        if (!OnTheMap(saved.position)) continue;
         GameObject& soil = GetScene().Instantiate(*soilTemplate, Ground(saved.position));
         if (auto* script = soil.GetComponent<TilledGroundScript>()) script->isFertilized = saved.isFertilized;
     }
@@ -147,7 +160,8 @@ void LMSSave::SetCropObjects() {
     if (!items || record.empty()) return;
     for (const CropRecord::Entry& saved : CropRecord::Decode(record).entries) {
         const GameObject* cropTemplate = items->CropObjectGetItem(saved.cropName);
-        if (!cropTemplate) continue;  // no planted crop of that name: the entry is skipped
+        if (!cropTemplate || !OnTheMap(saved.position))
+            continue;  // no planted crop of that name: the entry is skipped
         GameObject& copy = GetScene().Instantiate(*cropTemplate, Ground(saved.position));
         auto* crop = copy.GetComponent<CropScript>();
         if (!crop) continue;
@@ -179,7 +193,7 @@ void LMSSave::SetCraftingEquipment() {
     for (const CraftingEquipmentRecord::Entry& saved : CraftingEquipmentRecord::Decode(record).entries) {
         const GameObject* piece =
             (saved.typeOfCraftingObject == kCauldron ? cauldronTemplate : brewingBarrelTemplate).Get();
-        if (!piece) continue;
+        if (!piece || !OnTheMap(saved.position)) continue;
         GameObject& copy = GetScene().Instantiate(*piece, Ground(saved.position));
         auto* crafting = copy.GetComponent<CraftingObjectScript>();
         if (!crafting) continue;

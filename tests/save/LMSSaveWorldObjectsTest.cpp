@@ -78,8 +78,8 @@ TEST_F(WorldObjectsTest, ADaysSoilCropsTorchesBoxesEquipmentAndTrapsCrossTheNigh
     dry.cropGrowthDay = 3;
     dry.killCrop = true;
     dry.lastDayPicked = 1;
-    Place("PlacedTorch", {-4.5f, 7.5f});
-    StorageBoxInventory& box = PlaceBox({12.5f, -3.5f});
+    Place("PlacedTorch", {4.5f, 7.5f});
+    StorageBoxInventory& box = PlaceBox({12.5f, 3.5f});
     const size_t last = box.storageBoxList.size() - 1;
     box.storageBoxList[0] = &Stack("WormBait", 4);
     box.storageBoxList[last - 1] = &Stack("StoneAxe", 1);
@@ -110,12 +110,12 @@ TEST_F(WorldObjectsTest, ADaysSoilCropsTorchesBoxesEquipmentAndTrapsCrossTheNigh
     EXPECT_EQ(potato.cropGrowthDay, 3);
     EXPECT_TRUE(potato.killCrop);
     EXPECT_EQ(potato.lastDayPicked, 1);
-    EXPECT_EQ(Positions("Torch"), (std::vector<Vector2>{{-4.5f, 7.5f}}));
+    EXPECT_EQ(Positions("Torch"), (std::vector<Vector2>{{4.5f, 7.5f}}));
     std::vector<std::string> contents(last + 1, "-");
     contents[0] = "WormBait x4";
     contents[last - 1] = "StoneAxe x1";
     contents[last] = "StoneCan x1";
-    EXPECT_EQ(BoxAt({12.5f, -3.5f}), contents);
+    EXPECT_EQ(BoxAt({12.5f, 3.5f}), contents);
     const auto& cooking = The<CraftingObjectScript>("CraftingEquipment", {3.5f, 3.5f});
     EXPECT_EQ(cooking.typeOfCraftingObject, "Cauldron");
     EXPECT_TRUE(cooking.isOccupied);
@@ -130,16 +130,16 @@ TEST_F(WorldObjectsTest, ADaysSoilCropsTorchesBoxesEquipmentAndTrapsCrossTheNigh
 
 TEST_F(WorldObjectsTest, TheRecordsAreTheWrittenFormat) {
     Load();
-    Place("TilledGround", {12.5f, -3.5f}).GetComponent<TilledGroundScript>()->isFertilized = true;
-    StorageBoxInventory& box = PlaceBox({12.5f, -3.5f});
+    Place("TilledGround", {12.5f, 3.5f}).GetComponent<TilledGroundScript>()->isFertilized = true;
+    StorageBoxInventory& box = PlaceBox({12.5f, 3.5f});
     box.storageBoxList[0] = &Stack("WormBait", 4);
     box.storageBoxList[2] = &Stack("StoneAxe", 1);
     const size_t slots = box.storageBoxList.size();
     EndTheDay();
     std::string pairs = "WormBait,4,null,0,StoneAxe,1";
     for (size_t k = 3; k < slots; ++k) pairs += ",null,0";
-    EXPECT_EQ(store.GetString("StorageBoxesInScene"), "12.5,-3.5," + pairs);
-    EXPECT_EQ(store.GetString("TilledGroundInScene"), "12.5,-3.5,True");
+    EXPECT_EQ(store.GetString("StorageBoxesInScene"), "12.5,3.5," + pairs);
+    EXPECT_EQ(store.GetString("TilledGroundInScene"), "12.5,3.5,True");
     EXPECT_EQ(store.GetString("TorchesInScene"), "") << "no torches: the empty record";
     EXPECT_EQ(store.GetString("CropObjectsInScene"), "");
 }
@@ -166,9 +166,13 @@ TEST_F(WorldObjectsTest, ADamagedRecordMakesAgainWhatIsSound) {
     };
     const std::vector<Case> cases{
         {"TorchesInScene",
-         "1.5,2.5;null;;x,1;1.5;2.5,nan;inf,1;1e39,2;3.5,4.5,9;5.5,-6.5",
+         "1.5,2.5;null;;x,1;1.5;2.5,nan;inf,1;1e39,2;3.5,4.5,9;5.5,6.5",
          "Torch",
-         {{1.5f, 2.5f}, {5.5f, -6.5f}}},
+         {{1.5f, 2.5f}, {5.5f, 6.5f}}},
+        {"TorchesInScene",
+         "1.5,2.5;4000005.5,2.5;-0.5,2.5;1.5,-3.5;79.5,59.5;80.5,2.5",
+         "Torch",
+         {{1.5f, 2.5f}, {79.5f, 59.5f}}},
         {"TilledGroundInScene",
          "1.5,2.5,True;1.5,3.5,yes;1.5,4.5;1.5,5.5,false,1;1.5,6.5,FALSE",
          "TilledGround",

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <locale>
 #include <limits>
 #include <optional>
 #include <string>
@@ -197,6 +199,29 @@ TEST(RecordWriting, FloatsArePlainDecimalsThatReadBackExactly) {
         EXPECT_EQ(back, value) << text;
         EXPECT_EQ(std::signbit(back), std::signbit(value)) << text;
     }
+}
+
+// A machine whose numbers use a decimal comma (set for the whole program, C and C++ alike, where the
+// system has such a locale) still writes and reads "." in its saves.
+TEST(RecordNumbers, KeepTheDecimalPointWhateverTheMachinesLocale) {
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const std::string cBefore = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
+    RecordWriter writer;
+    writer.Entry().Float(-1234.5f).Int(1234567);
+    RecordFields fields(writer.Text(), 0);
+    const float read = fields.Float(0);
+    std::setlocale(LC_NUMERIC, cBefore.c_str());
+    std::locale::global(before);
+    EXPECT_EQ(writer.Text(), "-1234.5,1234567");
+    EXPECT_EQ(read, -1234.5f);
+    EXPECT_TRUE(fields.Sound());
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ protected:
     bool Chance() { return Int(0, 1) == 1; }
     // Anywhere on the map, not only cell centres: every float must come back exactly.
     Vector2 Somewhere() {
-        std::uniform_real_distribution<float> at(-80, 80);
-        return {at(random), at(random)};
+        return {std::uniform_real_distribution<float>(0, 80)(random),
+                std::uniform_real_distribution<float>(0, 60)(random)};
     }
     const GameObject& AnyItem() {
         std::vector<const GameObject*> all;
