@@ -1,6 +1,7 @@
 #include "objects/CraftingObjectScript.hpp"
 
 #include "level/LevelManagerScript.hpp"
+#include "objects/DroppedItem.hpp"
 #include "platform/Scene.hpp"
 #include "presentation/InteractScript.hpp"
 
@@ -54,11 +55,8 @@ void CraftingObjectScript::PushOutCraftedItem() {
     // reading an entry that is not there; the equipment is still emptied, so it can be used again.
     const size_t index = size_t(indexOfItemBeingCrafted);
     if (indexOfItemBeingCrafted >= 0 && index < outputObjects.size())
-        if (const GameObject* product = outputObjects[index].Get()) {
-            GameObject& created = GetScene().Instantiate(*product, gameObject().Position());
-            created.SetActive(true);
-            SetBezierCurve(created);
-        }
+        if (const GameObject* product = outputObjects[index].Get())
+            SetBezierCurve(DroppedItem::Make(GetScene(), *product, gameObject().Position()));
     isOccupied = false;
     indexOfItemBeingCrafted = 0;
     craftingMinuteCounter = 0;

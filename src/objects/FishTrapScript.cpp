@@ -1,5 +1,6 @@
 #include "objects/FishTrapScript.hpp"
 
+#include "objects/DroppedItem.hpp"
 #include "objects/PierParent.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
@@ -101,9 +102,7 @@ void FishTrapScript::RemoveFishTrap() {
 }
 
 void FishTrapScript::ThrowToPlayer(const GameObject& item) {
-    GameObject& created = GetScene().Instantiate(item, gameObject().Position());
-    created.SetActive(true);
-    SetBezierCurve(created);
+    SetBezierCurve(DroppedItem::Make(GetScene(), item, gameObject().Position()));
 }
 
 void FishTrapScript::SetBezierCurve(GameObject& created) const {

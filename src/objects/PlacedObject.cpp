@@ -1,6 +1,7 @@
 #include "objects/PlacedObject.hpp"
 
 #include "objects/CellBlocker.hpp"
+#include "objects/DroppedItem.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "presentation/DropLaunch.hpp"
@@ -45,11 +46,7 @@ void PlacedObject::DestroyTileonWalkableMap(const GameObject& self) {
 
 bool PlacedObject::Interact(GameObject& self, InteractScript* interact, const GameObject* item) {
     if (!interact || !interact->TakeHit()) return false;
-    if (item) {
-        GameObject& created = self.scene().Instantiate(*item, self.Position());
-        created.SetActive(true);
-        SetBezierCurve(self, created);
-    }
+    if (item) SetBezierCurve(self, DroppedItem::Make(self.scene(), *item, self.Position()));
     DestroyTileonWalkableMap(self);
     self.scene().Destroy(&self);
     return true;

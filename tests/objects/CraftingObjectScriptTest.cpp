@@ -95,6 +95,7 @@ TEST_F(CraftingTest, CollectingDropsTheProductAroundTheEquipmentAndFreesIt) {
     const GameObject& drop = *engine.activeScene()->objects().back();
     ASSERT_EQ(drop.name, "PumpkinStew");
     EXPECT_TRUE(drop.activeSelf());
+    EXPECT_EQ(drop.GetComponent<InventoryItemDescription>()->itemCount, 1) << "one unit, to join the bag";
     const auto& flight = *drop.GetComponent<BezierCurveMovement>();
     EXPECT_TRUE(flight.startMovement);
     EXPECT_EQ(flight.a, kCell.XY());

@@ -242,6 +242,7 @@ TEST_F(FishTrapTest, WhatATrapGivesFliesFromTheTrapToLandAroundThePlayer) {
         const GameObject& drop = *engine.activeScene()->objects().back();
         ASSERT_FALSE(drop.isTemplate());
         EXPECT_TRUE(drop.activeSelf());
+        EXPECT_EQ(drop.GetComponent<InventoryItemDescription>()->itemCount, 1) << "one unit, to join the bag";
         EXPECT_EQ(drop.Position(), kTrapAt);
         const auto& flight = *drop.GetComponent<BezierCurveMovement>();
         EXPECT_TRUE(flight.startMovement);

@@ -77,6 +77,9 @@ TEST_F(TorchTest, APlacedTorchTakesItsCellAndThePickTakesItUpAndFreesIt) {
     Frames(2);
     EXPECT_EQ(CopiesOf("Torch"), 0);
     EXPECT_EQ(CopiesOf("TorchItem"), 1);
+    const GameObject& item = *engine.activeScene()->objects().back();
+    ASSERT_EQ(item.name, "TorchItem");
+    EXPECT_EQ(item.GetComponent<InventoryItemDescription>()->itemCount, 1);
     EXPECT_EQ(TileOn("Walkable"), nullptr);
     EXPECT_EQ(TileOn("NPCWalkable"), nullptr);
 }
