@@ -3,9 +3,8 @@
 // (or with --touch) fingers, and the mouse standing in for one, become touches with phases; on a
 // desktop the mouse is the pointer and its left button the primary button.
 #include <cstdint>
-#include <map>
-#include <vector>
 
+#include "frontend/FingerTracker.hpp"
 #include "platform/InputState.hpp"
 
 union SDL_Event;
@@ -17,31 +16,24 @@ public:
     explicit InputReader(bool touch) : touch_(touch) {}
 
     // Call once before a batch of events: lifts fingers whose release had to wait a frame.
-    void BeginEvents(InputState& input);
+    void BeginEvents(InputState& input) { fingers_.BeginEvents(input); }
     // `scale` turns window points into screen pixels; `width` × `height` is the screen in pixels.
     void Handle(const SDL_Event& event, InputState& input, Vector2 scale, int width, int height);
 
     // The finger steps of Handle, by SDL's finger number and a position in screen pixels.
-    void FingerDown(int64_t finger, Vector2 position, InputState& input);
-    void FingerMoved(int64_t finger, Vector2 position, InputState& input);
-    void FingerUp(int64_t finger, Vector2 position, InputState& input);
+    void FingerDown(int64_t finger, Vector2 position, InputState& input) {
+        fingers_.Down(finger, position, input);
+    }
+    void FingerMoved(int64_t finger, Vector2 position, InputState& input) {
+        fingers_.Moved(finger, position, input);
+    }
+    void FingerUp(int64_t finger, Vector2 position, InputState& input) {
+        fingers_.Up(finger, position, input);
+    }
 
 private:
-    struct PendingEnd {
-        int id;  // our finger id: SDL may hand the same finger number to a new press meanwhile
-        Vector2 position;
-    };
-    Touch* Find(int64_t finger, InputState& input);
-    // An id no listed touch has, in constant time.
-    int NewId(const InputState& input);
-    static Touch* FindById(int id, InputState& input);
-    // Ends the touch, or leaves it for the next frame when it began in this one.
-    void End(Touch& t, Vector2 position);
-
     bool touch_;
-    std::map<int64_t, int> fingerIds_;  // SDL's finger → our small finger id
-    std::vector<PendingEnd> pendingEnds_;
-    int nextId_ = 0;
+    FingerTracker fingers_;
 };
 
 }  // namespace furrow

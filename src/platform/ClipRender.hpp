@@ -34,6 +34,8 @@ public:
 
 private:
     void Start() const;
+    // Runs the work and keeps its samples.
+    void Make() const;
 
     size_t frames_;
     Work work_;

@@ -39,9 +39,11 @@ void SyncDirectoryOf(const std::string& path) {
 // copy of the game starting at the same moment), which is then left as it is.
 std::string PutInPlace(const std::string& from, const std::string& to) {
     if (link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) return "";
-    // A file system without hard links (FAT) gets a rename, which could replace a store another copy
-    // of the game made in the instant since we looked; there is no better way there.
-    if (errno != EPERM && errno != EOPNOTSUPP) return SystemProblem("it cannot be put in place");
+    // A file system without hard links (FAT, or a browser's file system in memory, which answers
+    // EMLINK) gets a rename, which could replace a store another copy of the game made in the instant
+    // since we looked; there is no better way there.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        return SystemProblem("it cannot be put in place");
     if (rename(from.c_str(), to.c_str()) != 0) return SystemProblem("it cannot be put in place");
     return "";
 }

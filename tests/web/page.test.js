@@ -1,0 +1,222 @@
+// The game in a phone's browser: the page from build/web (make web) in headless Chromium, served from
+// this machine with every other address refused, as a phone held sideways. Fingers' taps start a new
+// game from the menu and walk the farmer out of the house to the farm; after the night's save a
+// reload of the page continues with the saved day.
+//
+// Needs the system's Chromium (Debian's chromium; FURROW_CHROMIUM names another) and playwright-core
+// from build/web-tools (make web installs it). The screenshot of the farm is written to
+// build/web-test/farm.png (FURROW_WEB_SCREENSHOT names another file, such as docs/web-farm.png).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+
+const root = path.resolve(__dirname, '..', '..');
+const page = path.join(root, 'build', 'web');
+const { chromium } = require(path.join(root, 'build', 'web-tools', 'node_modules', 'playwright-core'));
+
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream'};
+
+// Serves build/web on a free loopback port; answers the server and its origin.
+async function servePage() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://here').pathname);
+    const file = path.join(page, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(page + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {server, origin: `http://127.0.0.1:${server.address().port}`};
+}
+
+function chromiumPath() {
+  if (process.env.FURROW_CHROMIUM) return process.env.FURROW_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) { /* not this one */ }
+  }
+  throw new Error('no Chromium on PATH: install Debian\'s chromium (scripts/setup does) or set FURROW_CHROMIUM');
+}
+
+// A phone held sideways: a touch screen, so the page plays with fingers.
+async function openPhone(browser, origin) {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true,
+                                            deviceScaleFactor: 1});
+  const refused = [];
+  await context.route('**/*', (route) => {
+    if (route.request().url().startsWith(origin + '/')) return route.continue();
+    refused.push(route.request().url());
+    return route.abort();
+  });
+  return {context, refused};
+}
+
+// Waits until the game runs and has drawn frames; answers the page's errors so far.
+async function waitForGame(tab) {
+  await tab.waitForFunction(() => window.furrow && window.Module && Module.furrowRunning &&
+                                  window.furrow.drawStats().frames > 30, null, {timeout: 60000});
+}
+
+function dump(tab) {
+  return tab.evaluate(() => window.furrow.dump());
+}
+
+function object(state, objectPath) {
+  const found = state.objects.find((o) => o.path === objectPath);
+  assert.ok(found, `${objectPath} is in the dump`);
+  return found;
+}
+
+function has(state, objectPath) {
+  return state.objects.some((o) => o.path === objectPath && o.active);
+}
+
+const kCalendar = 'HUD/CalendarPanel/YearCounterText';
+
+function calendarText(state) {
+  return object(state, kCalendar).components.Label.text;
+}
+
+// Where the game draws the object at `objectPath` (a button, or a place in the world), in the page's
+// pixels, and the page's size.
+async function placeOf(tab, objectPath) {
+  const place = await tab.evaluate((p) => {
+    const at = window.furrow.ask('where', p);
+    const canvas = document.getElementById('canvas');
+    const scale = [canvas.clientWidth / canvas.width, canvas.clientHeight / canvas.height];
+    return at && {x: at[0] * scale[0], y: at[1] * scale[1], width: canvas.clientWidth, height: canvas.clientHeight};
+  }, objectPath);
+  assert.ok(place, `${objectPath} is in the scene`);
+  return place;
+}
+
+// A finger's tap on the object at `objectPath`.
+async function tapOn(tab, objectPath) {
+  const place = await placeOf(tab, objectPath);
+  await tab.touchscreen.tap(place.x, place.y);
+}
+
+// Taps the way to a place in the world as a player would: while it is off the screen, a tap near
+// the screen's edge on its side walks the farmer that way and the view follows; then a tap on it.
+async function walkTo(tab, objectPath) {
+  const kEdge = 60;  // page pixels kept clear of the edges on the way
+  for (let step = 0; step < 8; ++step) {
+    const place = await placeOf(tab, objectPath);
+    if (place.x >= 0 && place.y >= 0 && place.x < place.width && place.y < place.height) {
+      await tab.touchscreen.tap(place.x, place.y);
+      return;
+    }
+    await tab.touchscreen.tap(Math.min(Math.max(place.x, kEdge), place.width - kEdge),
+                              Math.min(Math.max(place.y, kEdge), place.height - kEdge));
+    await tab.waitForTimeout(1500);
+  }
+  assert.fail(`${objectPath} never came onto the screen`);
+}
+
+// Waits until `test` holds of the state dump (polled).
+async function waitForState(tab, test, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const state = await dump(tab);
+    if (test(state)) return state;
+    assert.ok(Date.now() < end, `in time: ${what}`);
+    await tab.waitForTimeout(200);
+  }
+}
+
+// Distinct colours among the screenshot's pixels, counted on a coarse grid (a PNG's own bytes are
+// compressed, so the page draws its canvas into a 2D context of its own to read them).
+async function colourCount(tab) {
+  return tab.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const g = copy.getContext('2d');
+    g.drawImage(canvas, 0, 0);
+    const data = g.getImageData(0, 0, copy.width, copy.height).data;
+    const seen = new Set();
+    for (let y = 0; y < copy.height; y += 7)
+      for (let x = 0; x < copy.width; x += 7) {
+        const i = (y * copy.width + x) * 4;
+        seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      }
+    return seen.size;
+  });
+}
+
+test('the game in headless Chromium', {timeout: 240000}, async (t) => {
+  assert.ok(fs.existsSync(path.join(page, 'index.html')), 'build/web has the page (make web)');
+  const {server, origin} = await servePage();
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+           '--disable-sync', '--disable-quic'],
+  });
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+  const {context, refused} = await openPhone(browser, origin);
+  const tab = await context.newPage();
+  const errors = [];
+  tab.on('pageerror', (e) => errors.push(e.message));
+
+  await t.test('the page loads from this machine alone and starts in the menu', async () => {
+    await tab.goto(`${origin}/`);
+    await waitForGame(tab);
+    const state = await dump(tab);
+    assert.ok(has(state, 'Canvas/Main/Buttons/NewGame'), 'the menu offers a new game');
+    assert.ok(!has(state, 'Canvas/Main/Buttons/Continue'), 'and nothing to continue in a new browser');
+    assert.ok(await colourCount(tab) > 40, 'the canvas shows a picture, not a plain colour');
+    assert.deepEqual(refused, [], 'the page asks for nothing beyond its own server');
+  });
+
+  await t.test('fingers start a new game and walk the farmer out to the farm', async () => {
+    await tapOn(tab, 'Canvas/Main/Buttons/NewGame');
+    const level = await waitForState(tab, (s) => has(s, kCalendar) && has(s, 'Teleports/HouseToFarm'),
+                                     'the level is loaded', 60000);
+    assert.equal(calendarText(level), 'Summer, Y1, D1');
+    const start = object(level, 'Player').position;
+    // The day begins in the house; taps walk the farmer to its door and out.
+    await walkTo(tab, 'Teleports/HouseToFarm');
+    const farm = object(level, 'Teleports/FarmFromHouse').position;
+    const outside = await waitForState(tab, (s) => {
+      const p = object(s, 'Player').position;
+      return Math.hypot(p[0] - farm[0], p[1] - farm[1]) < 2;
+    }, `the farmer walks from [${start}] out of the door to the farm at [${farm}]`);
+    assert.ok(outside);
+    await tab.waitForTimeout(1500);  // the fade back in
+    assert.ok(await colourCount(tab) > 40, 'the farm is drawn');
+    const shot = process.env.FURROW_WEB_SCREENSHOT || path.join(root, 'build', 'web-test', 'farm.png');
+    fs.mkdirSync(path.dirname(shot), {recursive: true});
+    await tab.screenshot({path: shot});
+  });
+
+  await t.test('after the night\'s save a reload of the page continues the saved day', async () => {
+    for (const set of ['LevelManager:LevelManagerScript.currentHour=23',
+                       'LevelManager:LevelManagerScript.currentMinute=50'])
+      assert.equal(await tab.evaluate((a) => window.furrow.ask('set', a), set), '');
+    await waitForState(tab, (s) => has(s, kCalendar) && calendarText(s) === 'Summer, Y1, D2',
+                       'midnight ends the day and the next morning begins', 60000);
+    // Every change of the save, the night's among them, has reached the browser's storage.
+    await tab.waitForFunction(() => window.furrow.saved(), null, {timeout: 30000, polling: 100});
+    await tab.reload();
+    await waitForGame(tab);
+    await waitForState(tab, (s) => has(s, 'Canvas/Main/Buttons/Continue'), 'the menu offers to continue');
+    await tapOn(tab, 'Canvas/Main/Buttons/Continue');
+    const next = await waitForState(tab, (s) => has(s, kCalendar), 'the level is loaded', 60000);
+    assert.equal(calendarText(next), 'Summer, Y1, D2');
+    assert.deepEqual(refused, []);
+    assert.deepEqual(errors, []);
+  });
+});
