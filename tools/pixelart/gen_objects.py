@@ -78,13 +78,17 @@ def trap(state):
     items.fish_trap(c, 1, -2)
     c = c.crop(0, 0, 16, 16)
     if state.startswith("baited"):
-        bait = {"baited": "p", "baited_worm": "p", "baited_maggot": "s", "baited_paste": "t"}[state]
-        c.set(7, 8, bait)
-        c.set(8, 8, bait)
-        c.set(9, 8, "w" if bait != "p" else "r")
-        # a little float shows the trap is set
+        # the bait in the funnel's mouth, each its own shape, and a float in its colour beside the trap
+        bait, float_top = {
+            "baited": (((8, 8, "p"), (9, 8, "p"), (10, 8, "r")), "w"),
+            "baited_worm": (((7, 9, "p"), (8, 8, "p"), (9, 9, "p"), (10, 8, "p"), (11, 7, "r")), "r"),
+            "baited_maggot": (((7, 8, "w"), (8, 9, "s"), (9, 8, "w"), (10, 9, "s"), (11, 8, "w")), "w"),
+            "baited_paste": (((8, 8, "t"), (9, 8, "s"), (10, 8, "t"), (8, 9, "n"), (9, 9, "t"), (10, 9, "n")), "O"),
+        }[state]
+        for x, y, ch in bait:
+            c.set(x, y, ch)
         c.set(14, 12, "r")
-        c.set(14, 11, "w")
+        c.set(14, 11, float_top)
     if state == "full":
         # a fish caught in the funnel: its head in the mouth, its tail flicking out over the rim
         for x, y, ch in ((6, 8, "i"), (7, 8, "w"), (8, 8, "i"), (9, 8, "e"), (10, 7, "e"), (10, 9, "e"),
