@@ -41,8 +41,8 @@ protected:
             "1000 tap-world 33.5 24.5\n" +  // the herbalist's stall
             Dump(1340, "shop") +
             Plus(1350) + Plus(1360) + Plus(1370) + Plus(1380) + Plus(1390) + "1400 press " + shop +
-            "/Detail/BuyButton\n" + Dump(1440, "buying") + Dump(1550, "bought") + "1560 press " + shop +
-            "/CloseButton\n" + "1570 tap-world 41.5 18.5\n" +  // the bag table
+            "/Detail/SliderArea/BuyButton\n" + Dump(1440, "buying") + Dump(1550, "bought") + "1560 press " +
+            shop + "/CloseButton\n" + "1570 tap-world 41.5 18.5\n" +  // the bag table
             Dump(1840, "prompt") + "1850 press TradeScreen/BagPrompt/Panel/Yes\n" + Dump(2050, "bag");
         ASSERT_TRUE(run->Play("MainLevel", script, 2051));
         for (const char* name : {"crate", "selling", "sold", "shop", "buying", "bought", "prompt", "bag"})
