@@ -1,6 +1,8 @@
 // Placing and picking on the real level, headless, with a bag saved by an earlier day: the farmer puts
-// a torch down on the lane and strikes it with the pick, puts a storage box down beside it, then tills,
-// sows and takes the young crop up with the pick, and the soil under it with a second hit.
+// a torch down on the lane and picks it up again; puts a storage box down, opens it with the hoe and
+// keeps a seed in it, so the pick opens it instead of taking it, takes the seed back out and then picks
+// the empty box up; and tills, sows and takes the young crop up with the pick, and the soil under it
+// with a second hit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,22 +22,42 @@ const std::string kBag =
 // The farmer starts on the lane in front of the house; the torch goes east of it, the box west, and the
 // crop into the field to the south.
 const std::string kTorchCell = "21.5 49.5", kBoxCell = "18.5 49.5", kFieldCell = "20.5 46.5";
-// Each action is over well within this many frames: the walk of a cell or three, then the animation.
-constexpr int kActionFrames = 100;
+// Each action is over well within this many frames: the walk of a cell or three, the animation and a
+// thing given back flying to the farmer.
+constexpr int kActionFrames = 120;
 
-// One line of the script: an equip and a tap on a cell, each action kActionFrames after the last,
-// with a dump just before the next one.
+const std::string kBoxScreen = "StorageBoxScreen/StorageBoxMenu";
+const std::string kPanel = kBoxScreen + "/Panel/";
+// On the open box screen: one seed from the bag into the box, then the screen closed.
+const std::vector<std::string> kKeepASeed{kPanel + "InventoryContainer/Slot" + std::to_string(kSeedSlot),
+                                          kPanel + "RightBottom/Plus", kPanel + "RightBottom/TakeKeep",
+                                          kPanel + "CloseButton"};
+// The same seed taken back out of the box's first slot.
+const std::vector<std::string> kTakeTheSeedBack{kPanel + "StorageBoxContainer/Slot0",
+                                                kPanel + "RightBottom/Plus", kPanel + "RightBottom/TakeKeep",
+                                                kPanel + "CloseButton"};
+
+// One action of the script: an equip and a tap on a cell, each action kActionFrames after the last,
+// a dump once it is over, then the buttons pressed on the screen it opened, a few frames apart.
 struct Step {
     int slot;
     std::string cell;
     std::string dump;
+    std::vector<std::string> presses;
 };
 const Step kSteps[] = {
-    {kTorchSlot, kTorchCell, "torch.json"},     {kPickSlot, kTorchCell, "torch-struck.json"},
-    {kBoxSlot, kBoxCell, "box.json"},           {kPickSlot, kBoxCell, "box-struck.json"},
-    {kHoeSlot, kFieldCell, "tilled.json"},      {kSeedSlot, kFieldCell, "sown.json"},
-    {kPickSlot, kFieldCell, "crop-taken.json"}, {kPickSlot, kFieldCell, "soil-taken.json"},
+    {kTorchSlot, kTorchCell, "torch.json", {}},
+    {kPickSlot, kTorchCell, "torch-picked.json", {}},
+    {kBoxSlot, kBoxCell, "box.json", {}},
+    {kHoeSlot, kBoxCell, "box-opened.json", kKeepASeed},
+    {kPickSlot, kBoxCell, "full-box-picked.json", kTakeTheSeedBack},
+    {kPickSlot, kBoxCell, "box-picked.json", {}},
+    {kHoeSlot, kFieldCell, "tilled.json", {}},
+    {kSeedSlot, kFieldCell, "sown.json", {}},
+    {kPickSlot, kFieldCell, "crop-taken.json", {}},
+    {kPickSlot, kFieldCell, "soil-taken.json", {}},
 };
+constexpr int kPressFrames = 3;
 
 std::vector<json> Tagged(const json& dump, const std::string& tag) {
     std::vector<json> found;
@@ -57,7 +79,10 @@ protected:
                       " set Player:PlayerScript.currentEquipedItem=" + std::to_string(step.slot) + "\n";
             script += std::to_string(frame) + " tap-world " + step.cell + "\n";
             frame += kActionFrames;
-            script += std::to_string(frame - 2) + " dump " + run->File(step.dump) + "\n";
+            script += std::to_string(frame) + " dump " + run->File(step.dump) + "\n";
+            for (const std::string& button : step.presses)
+                script += std::to_string(frame += kPressFrames) + " press " + button + "\n";
+            frame += kPressFrames;
         }
         ASSERT_TRUE(run->Play("MainLevel", script, frame));
     }
@@ -70,10 +95,24 @@ protected:
     static float Energy(const json& dump) {
         return ScenarioRun::Fields(dump, "Player", "PlayerScript")["playerCurrentEnergy"].get<float>();
     }
+    // The units of the item that hidden stacks hold, the bag's and a box's (a stack used up stays behind
+    // with none).
     static int Units(const json& dump, const std::string& item) {
-        return ScenarioRun::Fields(dump, item, "InventoryItemDescription")["itemCount"].get<int>();
+        int units = 0;
+        for (const json& o : dump["objects"])
+            if (o["path"] == item && !o["active"].get<bool>())
+                units += o["components"]["InventoryItemDescription"]["itemCount"].get<int>();
+        return units;
     }
-    static json Handshake(const json& placed) { return placed["components"]["InteractScript"]; }
+    static const json& Fields(const json& dump, const std::string& path, const std::string& component) {
+        return ScenarioRun::Fields(dump, path, component);
+    }
+    // The entry of the placed box's list: the path of the stack it holds, or null.
+    static json BoxSlot(const json& dump, size_t index) {
+        for (const json& box : Tagged(dump, "StorageBox"))
+            return box["components"]["StorageBoxInventory"]["storageBoxList"][index];
+        return "no box";
+    }
     static float PickCost(const json& dump) {
         return ScenarioRun::Fields(dump, "Player", "PlayerScript")["pickEnergyCost"].get<float>();
     }
@@ -91,16 +130,10 @@ TEST_F(PlacingScenario, ATorchIsPutDownOnTheTappedCellUsingOneFromTheBag) {
     EXPECT_EQ(Units(placed, "Torch"), 2);
 }
 
-// The strike is the pick's part; the torch then goes on its own tick, and until it has, it holds the
-// strike with the pick that made it.
-TEST_F(PlacingScenario, ThePickStrikesThePlacedTorchForItsEnergy) {
-    const json before = Dump("torch.json"), after = Dump("torch-struck.json");
-    const std::vector<json> torches = Tagged(after, "Torch");
-    ASSERT_LE(torches.size(), 1u);
-    if (!torches.empty()) {
-        EXPECT_EQ(Handshake(torches[0])["equippedItemName"], "StonePick");
-        EXPECT_EQ(Handshake(torches[0])["shouldInteract"], true);
-    }
+TEST_F(PlacingScenario, ThePickTakesThePlacedTorchBackIntoTheBagForItsEnergy) {
+    const json before = Dump("torch.json"), after = Dump("torch-picked.json");
+    EXPECT_EQ(Tagged(after, "Torch").size(), 0u);
+    EXPECT_EQ(Units(after, "Torch"), 3);
     EXPECT_FLOAT_EQ(Energy(after), Energy(before) - PickCost(after));
 }
 
@@ -109,8 +142,32 @@ TEST_F(PlacingScenario, AStorageBoxIsPutDownEmptyOnTheTappedCell) {
     const std::vector<json> boxes = Tagged(placed, "StorageBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]["position"], json::parse("[18.5, 49.5, 0.0]"));
-    EXPECT_EQ(ScenarioRun::Fields(placed, "Player", "PlayerScript")["inventoryList"][kBoxSlot], json())
+    EXPECT_EQ(BoxSlot(placed, 0), json()) << "it brings nothing with it";
+    EXPECT_EQ(Fields(placed, "Player", "PlayerScript")["inventoryList"][kBoxSlot], json())
         << "the last one: its slot is empty";
+}
+
+TEST_F(PlacingScenario, TheBoxOpensForAnythingButThePick) {
+    const json opened = Dump("box-opened.json");
+    EXPECT_TRUE(ScenarioRun::Active(opened, kBoxScreen));
+    EXPECT_EQ(Fields(opened, "LevelManager", "LevelManagerScript")["isPaused"], true);
+    EXPECT_EQ(Tagged(opened, "StorageBox").size(), 1u);
+}
+
+TEST_F(PlacingScenario, ABoxHoldingASeedOpensForThePickInsteadOfBeingTaken) {
+    const json before = Dump("box-opened.json"), picked = Dump("full-box-picked.json");
+    EXPECT_NE(BoxSlot(picked, 0), json()) << "the seed kept in it";
+    EXPECT_EQ(Tagged(picked, "StorageBox").size(), 1u);
+    EXPECT_TRUE(ScenarioRun::Active(picked, kBoxScreen));
+    EXPECT_EQ(Fields(picked, "LevelManager", "LevelManagerScript")["isPaused"], true);
+    EXPECT_FLOAT_EQ(Energy(picked), Energy(before)) << "no hit, no energy";
+}
+
+TEST_F(PlacingScenario, TheEmptiedBoxIsPickedUpBackIntoTheBag) {
+    const json before = Dump("full-box-picked.json"), picked = Dump("box-picked.json");
+    EXPECT_EQ(Tagged(picked, "StorageBox").size(), 0u);
+    EXPECT_EQ(Units(picked, "StorageBox"), 1);
+    EXPECT_FLOAT_EQ(Energy(picked), Energy(before) - PickCost(picked));
 }
 
 TEST_F(PlacingScenario, ThePickTakesTheYoungCropFirstAndTheSoilWithTheNextHit) {
