@@ -4,6 +4,7 @@
 
 #include "level/LevelManagerScript.hpp"
 #include "objects/CellBlocker.hpp"
+#include "objects/DroppedItem.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "presentation/DropLaunch.hpp"
@@ -94,7 +95,8 @@ void FruitTreesScript::FruitTreeInteract() {
     const GameObject* drop = fruitDrop.Get();
     const GameObject* crown = fruitSpawnPoint.Get();
     const Vector3 spawnAt = crown ? crown->Position() : gameObject().Position();
-    for (int i = 0; drop && i < fruit; ++i) SetBezierCurve(GetScene().Instantiate(*drop, spawnAt));
+    // Each fruit holds one unit: the catalogue's template holds none, and would never join the bag.
+    for (int i = 0; drop && i < fruit; ++i) SetBezierCurve(DroppedItem::Make(GetScene(), *drop, spawnAt));
     SetFruitTree();
 }
 

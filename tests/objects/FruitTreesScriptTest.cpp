@@ -203,6 +203,7 @@ TEST_F(FruitTreesScriptTest, FruitRiseFromTheBaseOverTheCrownAndLandBesideTheTre
     ASSERT_EQ(Apples().size(), 1u);
     GameObject& fruit = *Apples().front();
     EXPECT_EQ(fruit.Position(), (Vector3{kAt.x, kAt.y + 2, 0}));  // made at the crown
+    EXPECT_EQ(fruit.GetComponent<InventoryItemDescription>()->itemCount, 1) << "one unit, to join the bag";
     const auto& flight = *fruit.GetComponent<BezierCurveMovement>();
     EXPECT_TRUE(flight.startMovement);
     EXPECT_EQ(flight.a, (Vector2{kAt.x, kAt.y}));
