@@ -431,7 +431,8 @@ def build_farm(level):
     for i, (c, r) in enumerate(trees):
         assert farm.place("FarmTreePlace", c, r, "FarmTree%02d" % (i + 1), (17, 7)), (c, r)
 
-    farm.marker("TutorialSpot", 13, 8, name="FarmTutorial", days="1", gifts="TomatoSeeds")
+    # The days and gifts of the tutorial spots are in assets/data/tutorial.json, by the spot's name.
+    farm.marker("TutorialSpot", 13, 8, name="FarmTutorial")
 
     # Gates to the other places: the forest to the east, the quarry to the west, the market south.
     farm.teleport("FarmToForest", 35, 7, "Forest", "ForestFromFarm", arrow="east")
@@ -549,7 +550,7 @@ def build_quarry(level):
     path_line(quarry, 16, 12, 23, 12)
     for c, r in [(5, 15), (6, 15), (12, 4), (13, 5), (9, 9)]:
         quarry.put(c, r, "sand")
-    quarry.marker("TutorialSpot", 18, 12, name="QuarryTutorial", days="3", gifts="StonePick")
+    quarry.marker("TutorialSpot", 18, 12, name="QuarryTutorial")
     quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry", arrow="east")
     quarry.arrival("QuarryFromFarm", 21, 12)
 

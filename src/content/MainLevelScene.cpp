@@ -10,6 +10,7 @@
 #include "content/RecipeLoader.hpp"
 #include "content/ShopStock.hpp"
 #include "content/StarterKit.hpp"
+#include "content/TutorialLoader.hpp"
 #include "items/LMSItems.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "platform/Engine.hpp"
@@ -28,10 +29,10 @@ namespace {
 // items and crops come before the map: its places name item templates (the fish of the traps), and the
 // map's templates are resolved as soon as they are read; the market's panels, which the stalls and the
 // bag table open, come before it for the same reason.
-constexpr std::array<MainLevelScene::Step, 8> kSteps{
+constexpr std::array<MainLevelScene::Step, 9> kSteps{
     &MainLevelScene::LoadLayout,     &MainLevelScene::LoadItemTemplates, &MainLevelScene::LoadCropTemplates,
     &MainLevelScene::LoadRecipes,    &MainLevelScene::LoadTradePanels,   &MainLevelScene::LoadLevelMap,
-    &MainLevelScene::LoadFruitTrees, &MainLevelScene::UseCoinPicture,
+    &MainLevelScene::LoadFruitTrees, &MainLevelScene::LoadTutorial,      &MainLevelScene::UseCoinPicture,
 };
 
 // The steps that run once the references are resolved: those that copy objects of the level. The
@@ -115,6 +116,11 @@ void MainLevelScene::LoadRecipes(Build& build) {
 void MainLevelScene::LoadFruitTrees(Build& build) {
     FruitTreeLoader::LoadFile(build.scene, build.loader, build.assetRoot + "/data/fruittrees.json",
                               build.errors);
+}
+
+void MainLevelScene::LoadTutorial(Build& build) {
+    TutorialLoader::LoadFile(build.scene, build.loader, build.assetRoot + "/data/tutorial.json",
+                             build.errors);
 }
 
 void MainLevelScene::GiveStarterKit(Build& build) {

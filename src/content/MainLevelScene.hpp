@@ -50,6 +50,9 @@ public:
     // The map's fruit trees take their kind's season, blossom band, yield, pictures and fruit from
     // assets/data/fruittrees.json; after the items, whose templates the fruit are.
     static void LoadFruitTrees(Build& build);
+    // The first week's narration and the tutorial spots' gifts and hints: assets/data/tutorial.json,
+    // after the map, whose spots it names, and the items, which are the gifts.
+    static void LoadTutorial(Build& build);
     // The gold counter shows the coin picture when the art has one.
     static void UseCoinPicture(Build& build);
     // A new game's bag (assets/data/starterkit.json), with the seeds of the level's season, when the

@@ -10,11 +10,13 @@
 #include "presentation/MenuManager.hpp"
 #include "presentation/MoveObjectScript.hpp"
 #include "presentation/MusicManager.hpp"
+#include "presentation/NarrationScript.hpp"
 #include "presentation/SFXManagerScript.hpp"
 #include "presentation/TapMarkerEffects.hpp"
 #include "presentation/TeleportParent.hpp"
 #include "presentation/TeleportPoint.hpp"
 #include "presentation/TeleportScreen.hpp"
+#include "presentation/TutorialScript.hpp"
 #include "presentation/VibrateDynamicScript.hpp"
 #include "presentation/VibrateGameObjScript.hpp"
 
@@ -38,6 +40,8 @@ void PresentationComponents::Register(ComponentRegistry& registry) {
     registry.Add<TeleportParent>();
     registry.Add<TeleportPoint>();
     registry.Add<TapMarkerEffects>();
+    registry.Add<NarrationScript>();
+    registry.Add<TutorialScript>();
 }
 
 }  // namespace furrow

@@ -50,9 +50,11 @@
 #include "presentation/HomeBoundsScript.hpp"
 #include "presentation/InteractScript.hpp"
 #include "presentation/MoveObjectScript.hpp"
+#include "presentation/NarrationScript.hpp"
 #include "presentation/TeleportParent.hpp"
 #include "presentation/TeleportPoint.hpp"
 #include "presentation/TeleportScreen.hpp"
+#include "presentation/TutorialScript.hpp"
 #include "save/LMSSave.hpp"
 
 namespace furrow {
@@ -593,6 +595,33 @@ TEST_F(MainLevelSceneTest, ThePlacedBoxHasRoomItsItemAndAScreenThatShowsItAll) {
     EXPECT_GE(screen->maxInventorySize, 40);
     EXPECT_EQ(screen->inventorySlots.size(), size_t(screen->maxInventorySize));
     EXPECT_EQ(screen->boxContainer->name, "StorageBoxContainer");
+}
+
+// The first week is told: a narration on each of its days, short enough for one panel, and the farm's
+// tutorial spot gives seeds of the first season on day 1, with its hint showing them.
+TEST_F(MainLevelSceneTest, TheFirstWeekIsNarratedAndTheFirstDayGivesSeeds) {
+    const auto* narration = scene->FindWithTag("LevelManager")->GetComponent<NarrationScript>();
+    ASSERT_NE(narration, nullptr);
+    ASSERT_EQ(narration->daysForNarration.size(), narration->narrationDetails.size());
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_NE(std::find(narration->daysForNarration.begin(), narration->daysForNarration.end(), day),
+                  narration->daysForNarration.end())
+            << "day " << day;
+    for (const std::string& words : narration->narrationDetails) EXPECT_LE(words.size(), 240u) << words;
+    ASSERT_NE(narration->narrationText.Get(), nullptr);
+    ASSERT_NE(narration->narrationObjectCanvasGroup.Get(), nullptr);
+    ASSERT_NE(narration->tapNextTextObject.Get(), nullptr);
+
+    GameObject* farmSpot = scene->Find("Markers/FarmTutorial");
+    ASSERT_NE(farmSpot, nullptr);
+    const auto* tutorial = farmSpot->GetComponent<TutorialScript>();
+    ASSERT_NE(tutorial, nullptr);
+    const auto first = std::find(tutorial->daysForTut.begin(), tutorial->daysForTut.end(), 1);
+    ASSERT_NE(first, tutorial->daysForTut.end());
+    const size_t k = size_t(first - tutorial->daysForTut.begin());
+    const auto* gift = tutorial->inventoryObjects.at(k)->GetComponent<InventoryItemDescription>();
+    EXPECT_EQ(gift->itemType, "Seeds");
+    EXPECT_EQ(tutorial->tutorialObjects.at(k)->GetComponent<SpriteRenderer>()->sprite, gift->itemSprite);
 }
 
 TEST_F(MainLevelSceneTest, TheCoinPictureIsUsedWhenTheArtHasOne) {

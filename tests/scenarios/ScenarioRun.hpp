@@ -16,9 +16,11 @@
 #include "content/GameContent.hpp"
 #include "platform/DataDirectory.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
 #include "platform/Script.hpp"
 #include "platform/ScriptPlayer.hpp"
 #include "platform/SqliteSettingsStore.hpp"
+#include "presentation/NarrationScript.hpp"
 
 namespace furrow::testing {
 
@@ -73,6 +75,7 @@ public:
     bool Continue(Script script, long frames) {
         ScriptPlayer player(std::move(script));
         for (long i = 0; i < frames; ++i) {
+            if (!narration) SkipNarration();
             const uint64_t frame = engine_->time.frameCount;
             player.BeforeFrame(*engine_, frame);
             engine_->Frame(kFrameTime);
@@ -112,8 +115,16 @@ public:
 
     // Plays as a touch-screen phone instead of a desktop with a mouse.
     bool touch = false;
+    // Tells the narration of the days that have one. Off, the scenarios play the day itself: each
+    // level's narration is switched off before its first tick, so it never holds the clock.
+    bool narration = false;
 
 private:
+    void SkipNarration() {
+        if (Scene* scene = engine_->activeScene())
+            for (NarrationScript* told : scene->FindObjectsOfType<NarrationScript>()) told->enabled = false;
+    }
+
     std::string dir_;
     Assets assets_;
     std::unique_ptr<SqliteSettingsStore> store_;
