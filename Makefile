@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 60
 KILLS      ?= 1000
 ARGS       ?=
 
-.PHONY: all run test fuzz fuzz-build bench lint setup format clean sounds kill-test web serve-web test-web
+.PHONY: all run test fuzz fuzz-build bench lint setup format clean sounds kill-test web serve-web test-web bench-web
 
 all: setup
 	cmake -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release
@@ -51,6 +51,10 @@ web: setup $(WEB_TOOLS)/node_modules/.package-lock.json
 # The page for phones on this network: make serve-web [WEB_PORT=8080]
 serve-web: web
 	python3 tools/web/serve.py --dir $(WEB) --port $(WEB_PORT)
+
+# The stress scene's frame time in headless Chromium, to set beside furrow_bench_frontend's.
+bench-web: web
+	node bench/web/stress.js
 
 # The browser build's test in headless Chromium (node's test runner, tests/web/).
 test-web: web

@@ -28,5 +28,9 @@ add_library(furrow_json INTERFACE)
 target_include_directories(furrow_json SYSTEM INTERFACE "${CMAKE_BINARY_DIR}/json-include")
 add_library(nlohmann_json::nlohmann_json ALIAS furrow_json)
 
+# WebAssembly's SIMD instructions: the compositor's loops draw the stress scene in 1.6 ms instead of
+# 2.7 ms (bench/web). Every current browser has them (Chrome 91, Firefox 89, Safari 16.4 and later).
+add_compile_options(-msimd128)
+
 # What the emscripten C++ library lacks of C++20, before every C++ file of the browser build.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/src/webfront/LibraryGaps.hpp>")

@@ -2,14 +2,19 @@
 // declared for it in PageCalls.hpp. page.js (--pre-js) sets up the Module fields used here.
 mergeInto(LibraryManager.library, {
   // The frame: width x height pixels of bytes R, G, B, A into the page's canvas.
+  // The image reads the frame where it lies in the module's memory (made again when the memory grew
+  // or the frame moved); the time taken is counted for window.furrow.drawStats().
   furrow_canvas_put: function (rgba, width, height) {
+    const start = performance.now();
     let image = Module['furrowCanvasImage'];
-    if (!image || image.width !== width || image.height !== height) {
-      image = Module['furrowCanvasImage'] = new ImageData(width, height);
+    if (!image || image.width !== width || image.height !== height || image.data.buffer !== HEAPU8.buffer ||
+        image.data.byteOffset !== rgba) {
+      image = Module['furrowCanvasImage'] =
+          new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
       Module['furrowCanvasContext'] = Module['canvas'].getContext('2d', {alpha: false});
     }
-    image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     Module['furrowCanvasContext'].putImageData(image, 0, 0);
+    Module['furrowCanvasMs'] = (Module['furrowCanvasMs'] || 0) + performance.now() - start;
   },
 
   // Sound: one context, a buffer per clip (by its number) and a source with a gain per voice. A voice

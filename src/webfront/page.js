@@ -114,6 +114,8 @@
     saves: () => Module['furrowSaves'],
     // Every change of the save has reached the browser's storage.
     saved: () => !writing && !Module['_furrow_web_save_changed'](),
-    drawStats: () => ({frames: Module['_furrow_web_drawn_frames'](), ms: Module['_furrow_web_draw_ms_total']()}),
+    // Frames drawn, and their time in ms: all of it (scene to canvas) and the canvas's part.
+    drawStats: () => ({frames: Module['_furrow_web_drawn_frames'](), ms: Module['_furrow_web_draw_ms_total'](),
+                       canvasMs: Module['furrowCanvasMs'] || 0}),
   };
 })();
