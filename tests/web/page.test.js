@@ -186,6 +186,11 @@ test('the game in headless Chromium', {timeout: 240000}, async (t) => {
     const level = await waitForState(tab, (s) => has(s, kCalendar) && has(s, 'Teleports/HouseToFarm'),
                                      'the level is loaded', 60000);
     assert.equal(calendarText(level), 'Summer, Y1, D1');
+    // The first morning opens with its narration, which holds the day until a tap after a moment.
+    await waitForState(tab, (s) => has(s, 'Narration/Panel'), 'the first morning is narrated');
+    await tab.waitForTimeout(2000);
+    await tapOn(tab, 'Narration/Panel');
+    await waitForState(tab, (s) => !has(s, 'Narration/Panel'), 'a tap lets the day run');
     const start = object(level, 'Player').position;
     // The day begins in the house; taps walk the farmer to its door and out.
     await walkTo(tab, 'Teleports/HouseToFarm');
