@@ -4,6 +4,7 @@
 #include "level/LevelManagerScript.hpp"
 #include "level/PropsSpriteScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
+#include "level/WindowLightScript.hpp"
 
 namespace furrow {
 
@@ -12,6 +13,7 @@ void LevelComponents::Register(ComponentRegistry& registry) {
     registry.Add<BedScript>();
     registry.Add<WeatherColoursAndMaterials>();
     registry.Add<PropsSpriteScript>();
+    registry.Add<WindowLightScript>();
 }
 
 }  // namespace furrow
