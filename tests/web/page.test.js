@@ -1,7 +1,7 @@
 // The game in a phone's browser: the page from build/web (make web) in headless Chromium, served from
 // this machine with every other address refused, as a phone held sideways. Fingers' taps start a new
 // game from the menu and walk the farmer out of the house to the farm; after the night's save a
-// reload of the page continues with the saved day.
+// reload of the page continues with the saved day; Escape and the browser's back are the back key.
 //
 // Needs the system's Chromium (Debian's chromium; FURROW_CHROMIUM names another) and playwright-core
 // from build/web-tools (make web installs it). The screenshot of the farm is written to
@@ -221,6 +221,18 @@ test('the game in headless Chromium', {timeout: 240000}, async (t) => {
     await tapOn(tab, 'Canvas/Main/Buttons/Continue');
     const next = await waitForState(tab, (s) => has(s, kCalendar), 'the level is loaded', 60000);
     assert.equal(calendarText(next), 'Summer, Y1, D2');
+  });
+
+  await t.test('Escape and the browser\'s back are the phone\'s back key', async () => {
+    // In the menu the back key closes the game, and the page says so.
+    const closed = () => tab.waitForFunction(
+        () => /has closed/.test(document.getElementById('status').textContent), null, {timeout: 30000});
+    for (const press of [() => tab.keyboard.press('Escape'), () => tab.goBack()]) {
+      await tab.reload();
+      await waitForGame(tab);
+      await press();
+      await closed();
+    }
     assert.deepEqual(refused, []);
     assert.deepEqual(errors, []);
   });
