@@ -1,7 +1,8 @@
 // The game in a phone's browser: the page from build/web (make web) in headless Chromium, served from
 // this machine with every other address refused, as a phone held sideways. Fingers' taps start a new
 // game from the menu and walk the farmer out of the house to the farm; after the night's save a
-// reload of the page continues with the saved day; Escape and the browser's back are the back key.
+// reload of the page continues with the saved day; two fingers zoom; Escape and the browser's back
+// are the back key.
 //
 // Needs the system's Chromium (Debian's chromium; FURROW_CHROMIUM names another) and playwright-core
 // from build/web-tools (make web installs it). The screenshot of the farm is written to
@@ -205,6 +206,29 @@ test('the game in headless Chromium', {timeout: 240000}, async (t) => {
     const shot = process.env.FURROW_WEB_SCREENSHOT || path.join(root, 'build', 'web-test', 'farm.png');
     fs.mkdirSync(path.dirname(shot), {recursive: true});
     await tab.screenshot({path: shot});
+  });
+
+  await t.test('two fingers spreading apart zoom the view in', async () => {
+    const viewSize = (s) => {
+      const camera = s.objects.find((o) => o.components.VirtualCamera);
+      assert.ok(camera, 'the level has a virtual camera');
+      return camera.components.VirtualCamera.orthographicSize;
+    };
+    const before = viewSize(await dump(tab));
+    // Both fingers land, move apart in steps (each step moves both, as a pinch does) and lift.
+    const fingers = await tab.context().newCDPSession(tab);
+    const touch = (type, spread) => fingers.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{x: 480 - spread, y: 300, id: 1}, {x: 480 + spread, y: 300, id: 2}],
+    });
+    await touch('touchStart', 40);
+    for (let spread = 60; spread <= 200; spread += 20) {
+      await tab.waitForTimeout(50);
+      await touch('touchMove', spread);
+    }
+    await touch('touchEnd', 0);
+    await tab.waitForTimeout(300);
+    const after = viewSize(await dump(tab));
+    assert.ok(after < before, `the view shows less of the world: its half height went from ${before} to ${after}`);
   });
 
   await t.test('after the night\'s save a reload of the page continues the saved day', async () => {
