@@ -34,7 +34,7 @@ public:
     float damping = 0;                // 0 follows at once; otherwise seconds to close most of the gap
     // A view wider or taller than the confiner's area comes closer until it shows no more than the
     // area (no void around a small place), but never closer than this size.
-    float closestFitSize = 4;
+    float closestFitSize = 2.5f;
 
     void Fields(FieldVisitor& v) override;
     // Moves the main camera after the late ticks: follows, confines and passes the size on (fitted to

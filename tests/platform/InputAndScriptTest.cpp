@@ -433,7 +433,7 @@ TEST_F(UITest, TheVirtualCameraFitsTheViewToTheAreaAndTheShortSide) {
         {{720, 1280}, {100, 100}, 16},                       // upright: 9 units to either side
         {{2560, 1080}, {32, 100}, 32 * 1080.0f / 2560 / 2},  // wide screen, narrow place: closer
         {{1280, 720}, {100, 14}, 7},                         // a low place
-        {{1280, 720}, {6, 6}, 4},                            // a tiny room: no closer than the closest fit
+        {{1280, 720}, {6, 6}, 2.5f},                         // a tiny room: no closer than the closest fit
     };
     for (const Case& c : cases) {
         engine.screen = c.screen;
