@@ -1,10 +1,11 @@
 #pragma once
 // What the C++ library of Debian's emscripten (3.1.6, libc++ 14) lacks of the C++20 the game is
 // written in: std::bit_cast, and std::from_chars and std::to_chars for floating point. The browser
-// build includes this before every file (src/webfront/WebLibraries.cmake); the native builds never
-// see it. The answers are those of the standard functions for the game's uses: from_chars reads the
-// whole of a plain decimal number (no spaces, '+' or hexadecimal), and to_chars in fixed notation
-// writes the fewest digits that read back to the same value.
+// build includes this before every file (src/webfront/WebLibraries.cmake), where the stand-ins take
+// the standard names; natively only furrow::LibraryGaps is declared, so tests/webfront can hold the
+// stand-ins to the native library's answers. For the game's uses they answer as the standard
+// functions do: from_chars reads a plain decimal number (no spaces, '+' or hexadecimal), and to_chars
+// in fixed notation writes the fewest digits that read back to the same value.
 #ifdef __cplusplus
 #include <cerrno>
 #include <charconv>
@@ -15,7 +16,7 @@
 #include <system_error>
 #include <type_traits>
 
-#if !defined(__cpp_lib_bit_cast)
+#if defined(__EMSCRIPTEN__) && !defined(__cpp_lib_bit_cast)
 namespace std {
 template <class To, class From>
 requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
@@ -41,9 +42,14 @@ std::from_chars_result ReadFloat(const char* first, const char* last, T& value) 
     const char lead = sign < text.size() ? text[sign] : '\0';
     const bool decimal = (lead >= '0' && lead <= '9') || lead == '.' || lead == 'i' || lead == 'I' ||
                          lead == 'n' || lead == 'N';
+    if (!decimal) return {first, std::errc::invalid_argument};
+    // Hexadecimal is not read: "0x10" is the number 0, followed by the rest.
     const bool hex =
         lead == '0' && sign + 1 < text.size() && (text[sign + 1] == 'x' || text[sign + 1] == 'X');
-    if (!decimal || hex) return {first, std::errc::invalid_argument};
+    if (hex) {
+        value = sign ? -T(0) : T(0);
+        return {first + sign + 1, std::errc()};
+    }
     char* end = nullptr;
     errno = 0;
     const T read = ReadBack<T>(text.c_str(), &end);
@@ -68,6 +74,7 @@ std::to_chars_result WriteFixed(char* first, char* last, T value) {
 }
 }  // namespace furrow::LibraryGaps
 
+#ifdef __EMSCRIPTEN__
 namespace std {
 inline from_chars_result from_chars(const char* first, const char* last, float& value,
                                     chars_format = chars_format::general) {
@@ -84,4 +91,5 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     return furrow::LibraryGaps::WriteFixed(first, last, value);
 }
 }  // namespace std
-#endif
+#endif  // __EMSCRIPTEN__
+#endif  // __cplusplus

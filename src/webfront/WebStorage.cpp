@@ -23,7 +23,16 @@ uint64_t WebStorage::Fingerprint() const {
     return sum;
 }
 
+namespace {
+constexpr int kRetryFrames = 60;
+}  // namespace
+
 void WebStorage::AfterFrame() {
+    if (furrow_storage_take_failures() > 0) {
+        written_ = 0;
+        waitFrames_ = kRetryFrames;
+    }
+    if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     const uint64_t now = Fingerprint();
     if (now == written_) return;
     if (furrow_storage_write_back()) written_ = now;

@@ -15,7 +15,8 @@ public:
     explicit WebStorage(std::string folder) : folder_(std::move(folder)) {}
 
     // After a frame: starts writing the folder back when it changed since the last write began (one
-    // write at a time; a change during a write is written after it).
+    // write at a time; a change during a write is written after it). A write that failed (the
+    // browser's storage full or refused) is tried again a second later.
     void AfterFrame();
     // The folder changed since the last write began.
     bool Changed() const { return Fingerprint() != written_; }
@@ -25,7 +26,8 @@ private:
     uint64_t Fingerprint() const;
 
     std::string folder_;
-    uint64_t written_ = 0;
+    uint64_t written_ = 0;  // the fingerprint when the last write began; 0 after a failed one
+    int waitFrames_ = 0;    // before a write is tried again after a failure
 };
 
 }  // namespace furrow

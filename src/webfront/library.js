@@ -67,6 +67,13 @@ mergeInto(LibraryManager.library, {
     return Module['furrowWriteBack']() ? 1 : 0;
   },
 
+  // How many writes back to IndexedDB failed since the last call.
+  furrow_storage_take_failures: function () {
+    const n = Module['furrowWriteFailures'] || 0;
+    Module['furrowWriteFailures'] = 0;
+    return n;
+  },
+
   // How many times the browser's back was pressed since the last call.
   furrow_input_take_backs: function () {
     const n = Module['furrowBackPresses'] || 0;

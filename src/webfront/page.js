@@ -38,8 +38,12 @@
     writing = true;
     FS.syncfs(false, (error) => {
       writing = false;
-      if (error) console.error('furrow: the save could not be written to the browser\'s storage: ' + error);
-      else Module['furrowSaves']++;
+      if (error) {
+        console.error('furrow: the save could not be written to the browser\'s storage (tried again soon): ' + error);
+        Module['furrowWriteFailures'] = (Module['furrowWriteFailures'] || 0) + 1;
+      } else {
+        Module['furrowSaves']++;
+      }
     });
     return true;
   };
