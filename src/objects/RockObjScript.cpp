@@ -1,7 +1,7 @@
 #include "objects/RockObjScript.hpp"
 
-#include "items/InventoryItemDescription.hpp"
 #include "objects/CellBlocker.hpp"
+#include "objects/DroppedItem.hpp"
 #include "objects/MetricsScript.hpp"
 #include "objects/RocksDataAsset.hpp"
 #include "platform/Engine.hpp"
@@ -12,17 +12,6 @@
 #include "presentation/VibrateGameObjScript.hpp"
 
 namespace furrow {
-
-namespace {
-
-// One unit of the item flies out from `at`: the catalogue's templates carry no units of their own.
-void DropOne(const GameObject& item, Vector3 at) {
-    GameObject& drop = DropLaunch::Throw(item, at, DropLaunch::From(at.XY()));
-    if (auto* record = drop.GetComponent<InventoryItemDescription>()) record->itemCount = 1;
-    drop.SetActive(true);
-}
-
-}  // namespace
 
 void RockObjScript::Fields(FieldVisitor& v) {
     v("isHardType", isHardType);
@@ -111,7 +100,8 @@ void RockObjScript::CreateRockPickup() {
     const Vector3 at = gameObject().Position();
     const RocksDataAsset* data = rScript.Get();
     const GameObject* ore = data ? data->itemDrop.Get() : nullptr;
-    for (int i = 0; ore && i < numberOfOreDrops; ++i) DropOne(*ore, at);
+    for (int i = 0; ore && i < numberOfOreDrops; ++i)
+        DropLaunch::Launch(DroppedItem::Make(GetScene(), *ore, at), DropLaunch::From(at.XY()));
     numberOfOreDrops = 0;
     DestroyTileonWalkableMap();
     gameObject().SetActive(false);

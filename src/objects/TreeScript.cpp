@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "items/InventoryItemDescription.hpp"
 #include "items/SoundCue.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "objects/CellBlocker.hpp"
+#include "objects/DroppedItem.hpp"
 #include "objects/MetricsScript.hpp"
 #include "objects/TreeObjScript.hpp"
 #include "objects/TreeTop.hpp"
@@ -16,17 +16,6 @@
 #include "presentation/VibrateGameObjScript.hpp"
 
 namespace furrow {
-
-namespace {
-
-// One unit of the item flies out from `at`: the catalogue's templates carry no units of their own.
-void DropOne(const GameObject& item, Vector3 at) {
-    GameObject& drop = DropLaunch::Throw(item, at, DropLaunch::From(at.XY()));
-    if (auto* record = drop.GetComponent<InventoryItemDescription>()) record->itemCount = 1;
-    drop.SetActive(true);
-}
-
-}  // namespace
 
 void TreeScript::Fields(FieldVisitor& v) {
     v("weather", weather);
@@ -149,7 +138,8 @@ void TreeScript::CreateWoodPickup() {
     shouldBreakTree = false;  // the wood drops once, whatever calls this again before the removal
     const Vector3 at = gameObject().Position();
     const GameObject* wood = woodPickUpTemplates.empty() ? nullptr : woodPickUpTemplates[0].Get();
-    for (int i = 0; wood && i < numberOfWoodDrops; ++i) DropOne(*wood, at);
+    for (int i = 0; wood && i < numberOfWoodDrops; ++i)
+        DropLaunch::Launch(DroppedItem::Make(GetScene(), *wood, at), DropLaunch::From(at.XY()));
     numberOfWoodDrops = 0;
     if (growthStage >= kGrownStage) SoundCue::Play(GetScene(), kLandSound);
     DestroyTileonWalkableMap();
