@@ -37,6 +37,7 @@
 #include "platform/Engine.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
+#include "presentation/NarrationScript.hpp"
 
 namespace furrow::Bench {
 namespace {
@@ -132,7 +133,12 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
         state.SkipWithError("the game has no level to load");
         return;
     }
-    for (int i = 0; i < 30; ++i) rig.engine->Frame(1.0f / 60);
+    // A day as it plays: the first morning's narration is tapped away (it counts after a second)
+    // and has faded before the frames are timed.
+    for (int i = 0; i < 90; ++i) rig.engine->Frame(1.0f / 60);
+    for (NarrationScript* narration : rig.engine->activeScene()->FindObjectsOfType<NarrationScript>())
+        narration->ButtonFunc();
+    for (int i = 0; i < 90; ++i) rig.engine->Frame(1.0f / 60);
     const auto start = Clock::now();
     for (auto _ : state) {
         rig.engine->Frame(1.0f / 60);
