@@ -133,12 +133,12 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
         state.SkipWithError("the game has no level to load");
         return;
     }
-    // A day as it plays: the first morning's narration is tapped away (it counts after a second)
-    // and has faded before the frames are timed.
-    for (int i = 0; i < 90; ++i) rig.engine->Frame(1.0f / 60);
+    // A day as it plays: the first morning's narration is tapped away once a tap counts (after its
+    // tapNextTime), and it and the morning's screen have faded before the frames are timed.
+    for (int i = 0; i < 180; ++i) rig.engine->Frame(1.0f / 60);
     for (NarrationScript* narration : rig.engine->activeScene()->FindObjectsOfType<NarrationScript>())
         narration->ButtonFunc();
-    for (int i = 0; i < 90; ++i) rig.engine->Frame(1.0f / 60);
+    for (int i = 0; i < 300; ++i) rig.engine->Frame(1.0f / 60);
     const auto start = Clock::now();
     for (auto _ : state) {
         rig.engine->Frame(1.0f / 60);
