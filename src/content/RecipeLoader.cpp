@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/KindedEntries.hpp"
 #include "objects/CraftingObjectScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/JsonDocument.hpp"
@@ -21,31 +22,6 @@ constexpr const char* kListKey = "craftingEquipment";
 constexpr const char* kKindKey = "typeOfCraftingObject";
 // The keys that name catalogue items, and are read as references to their templates.
 constexpr const char* kItemKeys[] = {"outputObjects", "craftingEquipmentOriginalItem"};
-
-// The entries by kind; the first of a kind counts.
-std::map<std::string, const json*> EntriesByKind(const JsonDocument& document,
-                                                 std::vector<std::string>& errors) {
-    std::map<std::string, const json*> entries;
-    const json& list = document.root()[kListKey];
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& entry = list[i];
-        const std::string where = document.Where(entry) + ": equipment " + std::to_string(i);
-        if (!entry.is_object() || !entry.contains(kKindKey) || !entry[kKindKey].is_string()) {
-            errors.push_back(where + " has no \"" + kKindKey + "\"");
-            continue;
-        }
-        const std::string kind = entry[kKindKey].get<std::string>();
-        if (!entries.emplace(kind, &entry).second)
-            errors.push_back(where + ": \"" + kind + "\" is listed twice; the first one counts");
-    }
-    return entries;
-}
-
-void Report(const JsonDocument& document, const json& entry, const std::string& subject,
-            const std::vector<JsonFieldReader::Problem>& problems, std::vector<std::string>& errors) {
-    for (const JsonFieldReader::Problem& p : problems)
-        errors.push_back(document.Where(p.value ? *p.value : entry) + ": " + subject + ": " + p.text);
-}
 
 // The item names of an entry as references to their templates ("Tomato" becomes "#Tomato").
 json ItemReferences(const json& entry) {
@@ -95,12 +71,12 @@ void Apply(CraftingObjectScript& equipment, const SceneLoader& loader, const Jso
     JsonFieldReader reader(values, JsonFieldReader::Pass::Values, assets);
     equipment.Fields(reader);
     reader.CheckUnknownKeys();
-    Report(document, entry, subject, reader.errors, errors);
+    KindedEntries::Report(document, entry, subject, reader.errors, errors);
     const json items = ItemReferences(entry);  // the reader keeps a reference to it
     JsonFieldReader references(items, JsonFieldReader::Pass::References, assets,
                                [&loader](const std::string& path) { return loader.Resolve(path); });
     equipment.Fields(references);
-    Report(document, entry, subject, references.errors, errors);
+    KindedEntries::Report(document, entry, subject, references.errors, errors);
     CheckLengths(equipment, document, entry, subject, errors);
 }
 
@@ -119,7 +95,8 @@ void RecipeLoader::Load(Scene& scene, const SceneLoader& loader, const JsonDocum
     const json& root = document.root();
     if (!root.is_object() || !root.contains(kListKey) || !root[kListKey].is_array())
         return errors.push_back(document.Where(root) + ": expected {\"" + kListKey + "\": [...]}");
-    std::map<std::string, const json*> entries = EntriesByKind(document, errors);
+    std::map<std::string, const json*> entries =
+        KindedEntries::ByKind(document, kListKey, kKindKey, "equipment", errors);
     std::map<std::string, bool> used;
     for (GameObject* piece : scene.templates()) {
         auto* found = piece->GetComponent<CraftingObjectScript>();
