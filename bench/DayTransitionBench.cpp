@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAssets.hpp"
 #include "content/GameContent.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/LMSItems.hpp"
@@ -34,17 +35,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCrops = 2000, kBoxes = 20, kTorches = 50, kBagSlots = 40;
-
-const Assets& GameAssets() {
-    static const Assets assets = [] {
-        Assets a;
-        std::vector<std::string> problems;
-        GameContent::LoadAssets(a, problems);
-        for (const std::string& p : problems) std::fprintf(stderr, "bench: %s\n", p.c_str());
-        return a;
-    }();
-    return assets;
-}
 
 GameObject& Copy(Scene& s, const char* name, Vector3 at) {
     return s.Instantiate(*s.FindTemplate(name), at);
@@ -70,11 +60,13 @@ void GrowTheFarm(Scene& s) {
         crop.isWatered = i % 3 == 0;
     }
     for (int i = 0; i < kBoxes; ++i) {
-        auto* box = Copy(s, "PlacedStorageBox", {55.5f, 2.5f + float(i), 0}).GetComponent<StorageBoxInventory>();
+        auto* box =
+            Copy(s, "PlacedStorageBox", {55.5f, 2.5f + float(i), 0}).GetComponent<StorageBoxInventory>();
         if (!box) continue;
         for (Ref<GameObject>& slot : box->storageBoxList) slot = Stack(s, "Tomato", 99);
     }
-    for (int i = 0; i < kTorches; ++i) Copy(s, "PlacedTorch", {57.5f + float(i % 10), 2.5f + float(i / 10), 0});
+    for (int i = 0; i < kTorches; ++i)
+        Copy(s, "PlacedTorch", {57.5f + float(i % 10), 2.5f + float(i / 10), 0});
     auto& player = *s.FindWithTag("Player")->GetComponent<PlayerScript>();
     player.inventorySize = kBagSlots;
     player.inventoryList.assign(kBagSlots, {});

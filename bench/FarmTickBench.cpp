@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAssets.hpp"
 #include "content/GameContent.hpp"
 #include "items/InventoryItemDescription.hpp"
 #include "items/ItemPickups.hpp"
@@ -37,17 +38,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCrops = 2000, kTrees = 300, kPickups = 200, kPile = 10;
-
-const Assets& GameAssets() {
-    static const Assets assets = [] {
-        Assets a;
-        std::vector<std::string> problems;
-        GameContent::LoadAssets(a, problems);
-        for (const std::string& p : problems) std::fprintf(stderr, "bench: %s\n", p.c_str());
-        return a;
-    }();
-    return assets;
-}
 
 GameObject& Placed(Scene& s, const std::string& name, Vector3 at) {
     GameObject& o = s.CreateObject(name);
