@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,33 @@ TEST_F(MenuSceneTest, BehindTheMenuLiesTheFarmOnTheLevelMapsOwnGround) {
         const Vector2 seen = camera->WorldToScreenPoint(house->Position());
         EXPECT_TRUE(seen.y > 0 && seen.y < float(screen.height)) << screen.width << "x" << screen.height;
         EXPECT_GT(seen.x, 0) << screen.width << "x" << screen.height;
+    }
+}
+
+// The menu's camera takes its size along the screen's short side as the level's does, so a phone held
+// upright sees the farm about as wide as one held sideways sees it high, and from a phone upright to a
+// 21:9 screen the view shows nothing but the farm's ground.
+TEST_F(MenuSceneTest, TheViewSpansTheShortSideAndStaysOnTheFarmFromPortraitTo21By9) {
+    const Camera* camera = Camera::main(*scene);
+    const GameObject* grid = scene->Find("Grid/Ground");
+    ASSERT_TRUE(camera && grid && grid->GetComponent<Tilemap>());
+    const Tilemap& ground = *grid->GetComponent<Tilemap>();
+    for (Screen screen : {Screen{720, 1280}, Screen{1280, 720}, Screen{2560, 1080}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        engine.screen = screen;
+        engine.Frame(1.0f / 60);
+        const float halfH = camera->orthographicSize;
+        const float halfW = halfH * float(screen.width) / float(screen.height);
+        EXPECT_GE(2 * std::min(halfW, halfH), 14.5f) << "across the short side on " << size;
+        const Vector3 c = camera->gameObject().Position();
+        for (Vector3 corner : {Vector3{c.x - halfW, c.y - halfH, 0}, Vector3{c.x + halfW, c.y + halfH, 0},
+                               Vector3{c.x - halfW, c.y + halfH, 0}, Vector3{c.x + halfW, c.y - halfH, 0}}) {
+            // A hair inside the corner: the edge itself may touch the last cell's far side.
+            const Vector3 inside{corner.x + (corner.x < c.x ? 0.01f : -0.01f),
+                                 corner.y + (corner.y < c.y ? 0.01f : -0.01f), 0};
+            EXPECT_TRUE(ground.HasTile(ground.WorldToCell(inside)))
+                << "void at (" << corner.x << ", " << corner.y << ") on " << size;
+        }
     }
 }
 
