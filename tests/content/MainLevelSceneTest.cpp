@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "items/StorageBoxInventory.hpp"
 #include "items/StorageBoxScript.hpp"
 #include "items/WCcharge.hpp"
+#include "level/BedScript.hpp"
 #include "level/LevelManagerScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
 #include "objects/CraftingObjectScript.hpp"
@@ -29,6 +31,7 @@
 #include "objects/TreeScript.hpp"
 #include "objects/WateringEffect.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Button.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Collider2D.hpp"
@@ -43,6 +46,7 @@
 #include "platform/Tilemap.hpp"
 #include "platform/UISystem.hpp"
 #include "player/CameraBoundsSetter.hpp"
+#include "player/CameraZoomScript.hpp"
 #include "player/PlayerScript.hpp"
 #include "presentation/DestroyScript.hpp"
 #include "presentation/FadeScreen.hpp"
@@ -260,7 +264,6 @@ TEST_F(MainLevelSceneTest, TheHudHoldsFromPortraitTo21By9) {
         std::vector<std::pair<std::string, Rect>> parts;
         for (const Ref<GameObject>& part : lms->listOfPermanentUIElements)
             parts.emplace_back(part->name, UISystem::ScreenRect(*part, screen));
-        parts.emplace_back("ZoomButton", UISystem::ScreenRect(*scene->Find("HUD/ZoomButton"), screen));
         for (size_t i = 0; i < parts.size(); ++i) {
             const Rect& r = parts[i].second;
             EXPECT_TRUE(r.xMin >= 0 && r.yMin >= 0 && r.xMax <= float(screen.width) &&
@@ -277,6 +280,39 @@ TEST_F(MainLevelSceneTest, TheHudHoldsFromPortraitTo21By9) {
             const Rect r = UISystem::ScreenRect(*scene->Find(panel), screen);
             EXPECT_TRUE(r.xMin >= 0 && r.xMax <= float(screen.width)) << panel << " on " << size;
         }
+    }
+}
+
+// The zoom button is one of the HUD's parts: every panel that hides the HUD behind it (the large
+// inventory, the sleep question, and the shop, crate, bag table and storage box, which all hide it the
+// same way) hides the button too, with its slider if that was open, and both come back as they were.
+TEST_F(MainLevelSceneTest, TheZoomButtonAndItsSliderHideWithTheHudBehindAPanel) {
+    ASSERT_NE(lms, nullptr);
+    GameObject* button = scene->Find("HUD/ZoomButton");
+    GameObject* bag = scene->Find("HUD/BagButton");
+    GameObject* bed = scene->Find("Markers/Bed");
+    GameObject* player = scene->FindWithTag("Player");
+    ASSERT_TRUE(button && bag && bed && player);
+    const auto* zoom = scene->Find("Input")->GetComponent<CameraZoomScript>();
+    ASSERT_TRUE(zoom && zoom->sliderObject);
+    struct Opening {
+        const char* panel;
+        std::function<void()> open;
+    } openings[] = {
+        {"the large inventory", [&] { UISystem::Run(bag->GetComponent<Button>()->onClick, *bag); }},
+        {"the sleep question", [&] { bed->GetComponent<BedScript>()->OnTriggerEnter2D(*player); }},
+        {"a screen walked up to", [&] { lms->DeactivatePermanentUI(); }},
+    };
+    for (const Opening& o : openings) {
+        UISystem::Run(button->GetComponent<Button>()->onClick, *button);
+        ASSERT_TRUE(zoom->sliderObject->ActiveInHierarchy()) << "the button shows its slider";
+        o.open();
+        EXPECT_FALSE(button->ActiveInHierarchy()) << "behind " << o.panel;
+        EXPECT_FALSE(zoom->sliderObject->ActiveInHierarchy()) << "behind " << o.panel;
+        lms->ActivatePermanentUI();
+        EXPECT_TRUE(button->ActiveInHierarchy()) << "after " << o.panel;
+        EXPECT_TRUE(zoom->sliderObject->ActiveInHierarchy()) << "after " << o.panel;
+        UISystem::Run(button->GetComponent<Button>()->onClick, *button);  // and put away again
     }
 }
 
