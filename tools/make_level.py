@@ -593,11 +593,13 @@ def build_market(level):
         market.rect(c0, 10, c0 + 2, 12, "grass")
         market.put(c0 + 1, 11, "bush")
 
-    # Three stalls: an awning over a counter; the seller stands behind the counter's middle.
-    for seller, c0 in (("herbalist", 3), ("smith", 11), ("trader", 19)):
-        market.rect(c0, 3, c0 + 2, 3, "roof")
-        market.rect(c0, 4, c0 + 2, 4, "wall_wood")
-        market.marker("Stall", c0 + 1, 4, name="Stall_" + seller, seller=seller)
+    # Three stalls: an awning over a counter; the seller stands behind the counter's middle. They
+    # stand a row off the back wall and the herbalist's east of the west lawn, so that seen from the
+    # south gate none of them lies under the HUD's corners (time and calendar, gold).
+    for seller, c0 in (("herbalist", 7), ("smith", 11), ("trader", 19)):
+        market.rect(c0, 4, c0 + 2, 4, "roof")
+        market.rect(c0, 5, c0 + 2, 5, "wall_wood")
+        market.marker("Stall", c0 + 1, 5, name="Stall_" + seller, seller=seller)
 
     # The bag table in the middle of the square, south of the flower bed.
     market.marker("BagTable", 12, 10, name="BagTable")

@@ -25,5 +25,5 @@ shot winter --frames 240 --settings "$(season Winter)" "${farm[@]}" --set 'Level
 shot night --frames 240 --settings "$(season Summer)" "${farm[@]}" \
   --set 'LevelManager:LevelManagerScript.currentHour=15' --set 'LevelManager:LevelManagerScript.currentLightIndex=5'
 shot house --frames 120
-shot market --frames 200 --set 'LevelManager:LevelManagerScript.currentHour=3' --set 'Player:position=[42.5, 24.5, 0]'
+shot market --frames 200 --set 'LevelManager:LevelManagerScript.currentHour=3' --set 'Player:position=[42.5, 22.5, 0]'
 echo "pictures written to $out"

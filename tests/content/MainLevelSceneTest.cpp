@@ -42,6 +42,7 @@
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
+#include "platform/Sprite.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tilemap.hpp"
 #include "platform/UISystem.hpp"
@@ -313,6 +314,53 @@ TEST_F(MainLevelSceneTest, TheZoomButtonAndItsSliderHideWithTheHudBehindAPanel) 
         EXPECT_TRUE(button->ActiveInHierarchy()) << "after " << o.panel;
         EXPECT_TRUE(zoom->sliderObject->ActiveInHierarchy()) << "after " << o.panel;
         UISystem::Run(button->GetComponent<Button>()->onClick, *button);  // and put away again
+    }
+}
+
+// Walking in from the farm, the market's stalls that the view shows whole lie clear of every part of
+// the HUD, and a landscape screen shows all three. (A 21:9 screen sees too few of the market's rows
+// from the gate to show a stall whole.)
+TEST_F(MainLevelSceneTest, ArrivingAtTheMarketShowsTheStallsClearOfTheHud) {
+    ASSERT_NE(lms, nullptr);
+    GameObject* player = scene->FindWithTag("Player");
+    const GameObject* arrival = scene->Find("Teleports/MarketFromFarm");
+    const Camera* camera = Camera::main(*scene);
+    ASSERT_TRUE(player && arrival && camera);
+    std::vector<const GameObject*> stalls;
+    for (const char* seller : {"herbalist", "smith", "trader"})
+        stalls.push_back(scene->Find(std::string("Markers/Stall_") + seller));
+    ASSERT_TRUE(stalls[0] && stalls[1] && stalls[2]);
+    struct Case {
+        Screen screen;
+        size_t wholeStallsAtLeast;
+    } cases[] = {{{720, 1280}, 1}, {{1280, 720}, 3}, {{2560, 1080}, 0}};
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+        engine.screen = c.screen;
+        player->SetPosition(arrival->Position());
+        for (int frame = 0; frame < 3; ++frame) engine.Frame(1.0f / 60);  // the area takes the camera
+        size_t whole = 0;
+        for (const GameObject* stall : stalls) {
+            const Sprite& sprite = *stall->GetComponent<SpriteRenderer>()->sprite;
+            const float w = float(sprite.width) / sprite.pixelsPerUnit,
+                        h = float(sprite.height) / sprite.pixelsPerUnit;
+            const Vector3 at = stall->Position();
+            const Vector2 topLeft =
+                camera->WorldToScreenPoint({at.x - sprite.pivot.x * w, at.y + (1 - sprite.pivot.y) * h, 0});
+            const Vector2 bottomRight =
+                camera->WorldToScreenPoint({at.x + (1 - sprite.pivot.x) * w, at.y - sprite.pivot.y * h, 0});
+            const Rect r{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+            if (r.xMin < 0 || r.yMin < 0 || r.xMax > float(c.screen.width) || r.yMax > float(c.screen.height))
+                continue;
+            ++whole;
+            for (const Ref<GameObject>& part : lms->listOfPermanentUIElements) {
+                const Rect o = UISystem::ScreenRect(*part, c.screen);
+                const bool apart =
+                    r.xMax <= o.xMin || o.xMax <= r.xMin || r.yMax <= o.yMin || o.yMax <= r.yMin;
+                EXPECT_TRUE(apart) << part->name << " covers " << stall->name << " on " << size;
+            }
+        }
+        EXPECT_GE(whole, c.wholeStallsAtLeast) << "stalls in view on " << size;
     }
 }
 

@@ -38,7 +38,7 @@ protected:
             Dump(200, "selling") + Dump(300, "sold") + "310 press " + crate + "/CloseButton\n" +
             "320 tap-world 14.5 32.5\n"     // the south gate
             "850 tap-world 35.5 21.5\n"     // into the market
-            "1000 tap-world 33.5 24.5\n" +  // the herbalist's stall
+            "1000 tap-world 37.5 23.5\n" +  // the herbalist's stall
             Dump(1340, "shop") +
             Plus(1350) + Plus(1360) + Plus(1370) + Plus(1380) + Plus(1390) + "1400 press " + shop +
             "/Detail/SliderArea/BuyButton\n" + Dump(1440, "buying") + Dump(1550, "bought") + "1560 press " +
