@@ -1,10 +1,6 @@
 // Every art pixel the same size on the screen at any zoom, and steady while the camera moves: a
 // black-and-white checker sprite is drawn headless by each renderer and the runs of its art pixels are
-// measured in the frame, across and down, as a player would see them.
-//
-// A run's length counts a mixed pixel on an edge by how white (or black) it is, so an art pixel shown
-// 2.5 pixels wide measures 2.5 whether it comes out as 2 pure pixels and one half-mixed one or not.
-// Nearest-pixel scaling would measure 2 and 3 in turn, and swap them as the camera moves.
+// measured in the frame, across and down, as a player would see them (frontend/PixelRuns.hpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/PixelRuns.hpp"
 #include "frontend/Window.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
@@ -28,51 +25,14 @@ using Renderer = WindowOptions::Renderer;
 constexpr int kScreenWidth = 320, kScreenHeight = 200;
 constexpr int kCheckerSide = 48;  // art pixels, 3 world units at 16 per unit
 
-// Lengths of the runs of white and of black along a line of grey levels (0 black .. 1 white), the
-// first and last of each left out (the sprite's border meets the background there).
-struct Runs {
-    std::vector<double> white, black;
-
-    static Runs Measure(const std::vector<double>& line) {
-        Runs r;
-        for (const bool white : {true, false}) {
-            std::vector<double>& out = white ? r.white : r.black;
-            double length = 0;
-            for (const double level : line) {
-                const double part = white ? level : 1 - level;
-                if (part > 0.01) {
-                    length += part;
-                } else if (length > 0) {
-                    out.push_back(length);
-                    length = 0;
-                }
-            }
-            if (out.size() >= 2) out.erase(out.begin());
-            if (!out.empty()) out.pop_back();
-        }
-        return r;
-    }
-};
-
-double Grey(const Bitmap& frame, int x, int y) {
-    const uint32_t p = frame.At(x, y);
-    return double((p >> 24) + ((p >> 16) & 255) + ((p >> 8) & 255)) / (3 * 255.0);
-}
-
 class PixelRunTest : public ::testing::TestWithParam<Renderer> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Bitmap checker;
-        checker.name = "checker";
-        checker.width = checker.height = kCheckerSide;
-        checker.pixels.resize(size_t(kCheckerSide) * kCheckerSide);
-        for (int y = 0; y < kCheckerSide; ++y)
-            for (int x = 0; x < kCheckerSide; ++x) checker.Set(x, y, (x + y) % 2 ? 0x000000FFu : 0xFFFFFFFFu);
         Sprite sprite;
         sprite.name = "checker";
-        sprite.bitmap = &assets.bitmaps.Add(checker);
+        sprite.bitmap = &assets.bitmaps.Add(CheckerBitmap("checker", kCheckerSide));
         sprite.width = sprite.height = kCheckerSide;
         assets.sprites.Add(sprite);
 
@@ -107,29 +67,9 @@ protected:
         return frame;
     }
 
-    // The runs along the purest row and column near the middle of the screen (a line along an edge
-    // between art pixels is all grey).
+    // The runs of the checker, which covers the middle of the screen.
     static std::vector<double> Lengths(const Bitmap& frame) {
-        std::vector<double> all;
-        for (const bool across : {true, false}) {
-            const int length = across ? frame.width : frame.height,
-                      middle = (across ? frame.height : frame.width) / 2;
-            std::vector<double> best;
-            double bestPurity = -1;
-            for (int at = middle - 4; at <= middle + 4; ++at) {
-                std::vector<double> line;
-                double purity = 0;
-                for (int i = 0; i < length; ++i) {
-                    line.push_back(across ? Grey(frame, i, at) : Grey(frame, at, i));
-                    purity += std::abs(line.back() - 0.5);
-                }
-                if (purity > bestPurity) bestPurity = purity, best = line;
-            }
-            const Runs r = Runs::Measure(best);
-            all.insert(all.end(), r.white.begin(), r.white.end());
-            all.insert(all.end(), r.black.begin(), r.black.end());
-        }
-        return all;
+        return RunLengths(frame, {0, 0, frame.width, frame.height});
     }
 
     // How far the lengths may stray from the zoom: ours mixes each edge pixel by the area each art
@@ -151,10 +91,7 @@ TEST_P(PixelRunTest, EveryArtPixelIsTheZoomWideAtAnyZoomAndScroll) {
             SCOPED_TRACE(testing::Message()
                          << "zoom " << zoom << ", camera at " << center.x << ", " << center.y);
             ASSERT_GE(lengths.size(), 40u) << "the checker is on the screen";
-            double worst = zoom;
-            for (const double length : lengths)
-                if (std::abs(length - zoom) > std::abs(worst - zoom)) worst = length;
-            EXPECT_NEAR(worst, zoom, Tolerance()) << "the run furthest from the zoom";
+            EXPECT_NEAR(WorstRun(lengths, zoom), zoom, Tolerance()) << "the run furthest from the zoom";
         }
     }
 }
