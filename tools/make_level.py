@@ -84,6 +84,8 @@ def look_of(marker_type, index, props):
     }.get(marker_type)
     if marker_type == "TreePlace":
         return {"TreeScript.treeType": index % len(TREE_KINDS)}
+    if marker_type == "Stall":  # snowed over in winter, as the house and the well are
+        return {"SpriteRenderer.sprite": sprite(), "PropsSpriteScript.winterSprite": sprite() + "@winter"}
     return {"SpriteRenderer.sprite": sprite()} if sprite else {}
 
 

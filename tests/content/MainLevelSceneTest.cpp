@@ -20,6 +20,7 @@
 #include "items/WCcharge.hpp"
 #include "level/BedScript.hpp"
 #include "level/LevelManagerScript.hpp"
+#include "level/PropsSpriteScript.hpp"
 #include "level/WeatherColoursAndMaterials.hpp"
 #include "objects/CraftingObjectScript.hpp"
 #include "objects/CropScript.hpp"
@@ -192,6 +193,24 @@ TEST_F(MainLevelSceneTest, WinterDressesEveryOutdoorMapInSnow) {
             }
         EXPECT_EQ(withoutLook, 0) << layer << " cells that stay green in winter";
     }
+}
+
+// Every standing object whose picture the art also draws snowed over (the house, the well, the market's
+// stalls) changes into it in winter, as its PropsSpriteScript does.
+TEST_F(MainLevelSceneTest, EveryObjectWithAWinterPictureWearsItInWinter) {
+    size_t withWinterArt = 0;
+    for (const auto& o : scene->objects()) {
+        const auto* renderer = o->GetComponent<SpriteRenderer>();
+        if (o->isTemplate() || !renderer || !renderer->sprite ||
+            renderer->sprite->name.rfind("object/", 0) != 0)
+            continue;
+        const Sprite* winter = assets_->sprites.Find(renderer->sprite->name + "@winter");
+        if (!winter) continue;
+        ++withWinterArt;
+        const auto* props = o->GetComponent<PropsSpriteScript>();
+        EXPECT_TRUE(props && props->winterSprite == winter) << o->Path() << " stays in its summer picture";
+    }
+    EXPECT_GE(withWinterArt, 5u) << "the house, the well and three stalls";
 }
 
 // A day from 06:00 to midnight in five-minute steps, about 12 to 15 minutes long, night from 18:00.
