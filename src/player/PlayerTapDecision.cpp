@@ -306,9 +306,10 @@ void OpenBagTable(PlayerScript& player, const TapTarget& at) {
     bagShop->OpenBagMenu();
     PlaySound(player, kBagTableSound);
     PauseBehindScreen(player);
-    // One entry of the HUD lists stays in sight behind the prompt.
+    // Entry 1 of the HUD list stays in sight behind the prompt (the scene's list makes it the calendar;
+    // the prompt shows the gold itself).
     if (player.lms && player.lms->listOfPermanentUIElements.size() > 1)
-        if (GameObject* gold = player.lms->listOfPermanentUIElements[1].Get()) gold->SetActive(true);
+        if (GameObject* kept = player.lms->listOfPermanentUIElements[1].Get()) kept->SetActive(true);
 }
 
 // A pick would rather pick the box up; that is its own tool step.
