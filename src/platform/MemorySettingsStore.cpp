@@ -56,6 +56,10 @@ void MemorySettingsStore::WriteBackup() {
     backup_ = values_;
 }
 
+void MemorySettingsStore::DeleteBackup() {
+    backup_.clear();
+}
+
 std::vector<SettingsStore::Entry> MemorySettingsStore::Backup() const {
     return EntriesOf(backup_);
 }

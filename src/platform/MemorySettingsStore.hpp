@@ -23,6 +23,7 @@ public:
     void EndGroup() override;
     std::vector<Entry> All() const override;
     void WriteBackup() override;
+    void DeleteBackup() override;
     // What the last WriteBackup kept; empty before the first.
     std::vector<Entry> Backup() const;
 

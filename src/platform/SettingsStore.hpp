@@ -42,6 +42,8 @@ public:
     // end keeps the previous day this way before it writes the new one. Outside a group only. A store
     // with nowhere to keep a backup keeps none.
     virtual void WriteBackup() {}
+    // Forgets the backup: a new game has no day before, and the old game's must not stand in for it.
+    virtual void DeleteBackup() {}
 };
 
 }  // namespace furrow

@@ -492,6 +492,12 @@ void SqliteSettingsStore::WriteBackup() {
     if (!problem.empty()) Log("could not keep the backup '" + BackupPath(path_) + "': " + problem);
 }
 
+void SqliteSettingsStore::DeleteBackup() {
+    std::error_code error;
+    std::filesystem::remove(BackupPath(path_), error);
+    if (error) Log("could not remove the backup '" + BackupPath(path_) + "': " + error.message());
+}
+
 void SqliteSettingsStore::Change(const char* action, const std::string& key,
                                  const std::function<int()>& apply) {
     // The rest of a failed group is dropped: keeping part of a day's save is worse than keeping none.

@@ -51,6 +51,8 @@ public:
     // A copy of the whole database at BackupPath, replacing the one there in a single rename, so the
     // backup is always one whole save. A failure is logged; the store itself is never touched.
     void WriteBackup() override;
+    // Removes the file at BackupPath; none there is no problem, a failure is logged.
+    void DeleteBackup() override;
 
     const std::string& Path() const { return path_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.hpp"
+#include "platform/SaveRecovery.hpp"
 #include "platform/SettingsGroup.hpp"
 #include "save/CalendarRecord.hpp"
 
@@ -80,15 +81,15 @@ void MenuManager::Continue() {
 }
 
 void MenuManager::NewGame() {
-    if (GetEngine().settings().HasKey(kSavedGameKey)) {
+    // The backup on offer is a farm too: a new game would lose it as surely as the save.
+    if (GetEngine().settings().HasKey(kSavedGameKey) || saveUnreadable) {
         Show(newGameConfirmation, true);
         SetMainObjects(false);
         PlaySFX(kConfirmSound);
         return;
     }
     PlaySFX(kConfirmSound);
-    SetMainObjects(false);
-    LoadLevel();
+    StartNewGame();
 }
 
 void MenuManager::YesNewGameConfirmation() {
@@ -100,8 +101,18 @@ void MenuManager::YesNewGameConfirmation() {
         store.DeleteAll();
         store.SetInt(kMuteKey, mute);
     }
-    SetMainObjects(false);
     PlaySFX(kConfirmSound);
+    StartNewGame();
+}
+
+void MenuManager::StartNewGame() {
+    // The old game's day before goes too: left in place, a new save damaged before its first night
+    // would be offered the old farm back, and so would the menu when the player returns to it.
+    GetEngine().settings().DeleteBackup();
+    GetEngine().recovery = SaveRecovery();
+    restoreBackup_ = nullptr;
+    saveUnreadable = false;
+    SetMainObjects(false);
     LoadLevel();
 }
 

@@ -69,9 +69,9 @@ public:
 
     // Bound to the menu's buttons.
     void Continue();
-    // Asks first when a saved game would be lost; otherwise starts at once.
+    // Asks first when a saved game or the backup on offer would be lost; otherwise starts at once.
     void NewGame();
-    // Erases every stored key but "MuteVolume", then starts.
+    // Erases every stored key but "MuteVolume", and the backup, then starts.
     void YesNewGameConfirmation();
     void CloseNewGameConfirmation();
     void CreditsOpen();
@@ -109,6 +109,8 @@ public:
     bool Loading() const { return loadingScene_.has_value(); }
 
 private:
+    // Removes the backup of the day before and ends its offer, then loads the level.
+    void StartNewGame();
     void SetMainObjects(bool shown);
     void ShowSoundSprite(bool muted);
     // Asks the platform for the load once the loading screen has had its frame, then shows the load's

@@ -78,6 +78,23 @@ TEST_F(SaveFilesTest, NoBackupIsTakenInsideAGroup) {
     EXPECT_FALSE(std::filesystem::exists(backupPath));
 }
 
+// A new game removes the old game's backup: its save damaged before the first night then offers no
+// old farm, and a second removal (no backup there) is no problem.
+TEST_F(SaveFilesTest, WithTheBackupDeletedADamagedSaveHasNoOldDayToOffer) {
+    SaveDays(5, true);
+    {
+        auto store = OpenStore(path);
+        store->DeleteBackup();
+        EXPECT_FALSE(std::filesystem::exists(backupPath));
+        store->DeleteBackup();
+    }
+    EXPECT_EQ(Names(directory.Path()), (std::set<std::string>{"settings.db"}));
+    Damage(path);
+    SaveFiles::Opened opened = SaveFiles::Open(path);
+    EXPECT_FALSE(opened.backup);
+    EXPECT_EQ(opened.store, nullptr) << "the damaged save is said, never the old farm offered";
+}
+
 TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndTheBackupOffered) {
     SaveDays(5, true);
     Damage(path);

@@ -192,6 +192,46 @@ TEST_F(MenuManagerTest, ConfirmingWithNoSaveLeftDeletesNothing) {
     EXPECT_TRUE(InTheLevel());
 }
 
+// The day before belongs to the old farm: kept, a new game's save damaged before its first night would
+// be offered the old farm back. It goes once the new game starts, and only then.
+TEST_F(MenuManagerTest, ANewGameDropsTheOldGamesBackupOnceItStarts) {
+    SaveADay();
+    store.WriteBackup();
+    Open();
+    menu->NewGame();
+    menu->CloseNewGameConfirmation();
+    EXPECT_FALSE(store.Backup().empty()) << "kept when the player keeps the farm";
+    menu->NewGame();
+    EXPECT_FALSE(store.Backup().empty()) << "kept while the question is open";
+    menu->YesNewGameConfirmation();
+    EXPECT_TRUE(store.Backup().empty()) << "gone once the player confirmed";
+}
+
+TEST_F(MenuManagerTest, ANewGameWithoutASaveDropsABackupLeftFromAnOlderGame) {
+    store.SetInt("CurrentDay", 4);
+    store.WriteBackup();
+    store.DeleteKey("CurrentDay");  // a game started earlier, left before its first night
+    Open();
+    menu->NewGame();
+    EXPECT_FALSE(Shown("NewGameConfirmation"));
+    EXPECT_TRUE(store.Backup().empty());
+}
+
+// While the menu offers the backup of an unreadable save, a new game would lose that farm: it asks.
+TEST_F(MenuManagerTest, ANewGameAsksFirstWhileTheBackupIsOfferedAndConfirmingEndsTheOffer) {
+    Open();
+    bool restored = false;
+    menu->OfferBackup([&] { restored = true; });
+    menu->NewGame();
+    EXPECT_TRUE(Shown("NewGameConfirmation"));
+    EXPECT_FALSE(Shown("Loading"));
+    menu->YesNewGameConfirmation();
+    EXPECT_FALSE(menu->saveUnreadable);
+    Frames(3);
+    EXPECT_TRUE(InTheLevel());
+    EXPECT_FALSE(restored);
+}
+
 TEST_F(MenuManagerTest, TheCreditsHideTheMenuUntilClosed) {
     Open();
     menu->CreditsOpen();

@@ -69,6 +69,21 @@ TEST_F(BackupOfferTest, TheMenuSaysTheSaveCannotBeReadAndTakingTheBackupContinue
     EXPECT_FALSE(engine.recovery.Offered());
 }
 
+// Starting a new game instead of taking the backup ends the offer for good: back in the menu later,
+// the old farm is not offered again.
+TEST_F(BackupOfferTest, ANewGameInsteadOfTheBackupEndsTheOfferForGood) {
+    engine.recovery.Offer("it is damaged", {{"CurrentDay", true, "", 4}, {"PlayerTotalGold", true, "", 777}});
+    MenuManager& menu = StartInTheMenu();
+    menu.NewGame();
+    EXPECT_TRUE(menu.newGameConfirmation->activeSelf()) << "the backup is a farm the new game would lose";
+    menu.YesNewGameConfirmation();
+    EXPECT_FALSE(engine.recovery.Offered());
+    ASSERT_TRUE(FramesUntilTheLevel(600));
+    EXPECT_EQ(engine.activeScene()->FindWithTag("Player")->GetComponent<PlayerScript>()->playerTotalGold,
+              500);
+    EXPECT_FALSE(StartInTheMenu().backupOffer->activeSelf());
+}
+
 TEST_F(BackupOfferTest, ASaveThatCouldBeReadOffersNothing) {
     MenuManager& menu = StartInTheMenu();
     EXPECT_FALSE(menu.backupOffer->activeSelf());
