@@ -182,11 +182,11 @@ const Compositor::Texture* Compositor::FindGlow(const TextureRef& ref, uint32_t 
     return &textures_.emplace(key, std::move(t)).first->second;
 }
 
-void Compositor::FillRect(const Quad& q, const PixelTarget& target) {
-    const int x0 = std::max(Round(q.corners[0].x), 0), y0 = std::max(Round(q.corners[0].y), 0);
+void Compositor::FillRect(const Quad& q, Color color, const PixelTarget& target) {
+    const int x0 = std::max(Round(q.corners[0].x), 0), y0 = std::max(Round(q.corners[0].y), target.top);
     const int x1 = std::min(Round(q.corners[2].x), target.width),
               y1 = std::min(Round(q.corners[2].y), target.height);
-    const uint32_t c = Argb(q.color), a = c >> 24;
+    const uint32_t c = Argb(color), a = c >> 24;
     if (x0 >= x1 || y0 >= y1 || a == 0) return;
     for (int y = y0; y < y1; ++y) {
         uint32_t* out = target.Row(y);
@@ -240,11 +240,12 @@ void Compositor::DrawExact(const Texture& t, int u, int v, int x0, int y0, int x
     }
 }
 
-void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target) {
+void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target,
+                             std::vector<int>& columns) {
     const int X0 = Round(q.corners[0].x), Y0 = Round(q.corners[0].y);
     const int X1 = Round(q.corners[2].x), Y1 = Round(q.corners[2].y);
     if (X1 <= X0 || Y1 <= Y0) return;
-    const int x0 = std::max(X0, 0), y0 = std::max(Y0, 0);
+    const int x0 = std::max(X0, 0), y0 = std::max(Y0, target.top);
     const int x1 = std::min(X1, target.width), y1 = std::min(Y1, target.height);
     if (x0 >= x1 || y0 >= y1) return;
     const int n = x1 - x0;
@@ -268,11 +269,11 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
         return;
     }
     const float du = (q.u1 - q.u0) / float(X1 - X0), dv = (q.v1 - q.v0) / float(Y1 - Y0);
-    columns_.resize(size_t(n));
+    columns.resize(size_t(n));
     for (int x = x0; x < x1; ++x)
-        columns_[size_t(x - x0)] =
+        columns[size_t(x - x0)] =
             std::clamp(ToInt(std::floor(q.u0 + (float(x - X0) + 0.5f) * du)), 0, t->width - 1);
-    const int* cols = columns_.data();
+    const int* cols = columns.data();
     for (int y = y0; y < y1; ++y) {
         const int sy = std::clamp(ToInt(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
         const uint32_t* src = t->argb.data() + ptrdiff_t(sy) * t->width;
@@ -296,7 +297,8 @@ void Compositor::DrawTransformed(const Quad& q, const Texture* t, Color color, c
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
     const int x0 = std::max(ToInt(std::floor(minX)), 0), x1 = std::min(ToInt(std::ceil(maxX)), target.width);
-    const int y0 = std::max(ToInt(std::floor(minY)), 0), y1 = std::min(ToInt(std::ceil(maxY)), target.height);
+    const int y0 = std::max(ToInt(std::floor(minY)), target.top);
+    const int y1 = std::min(ToInt(std::ceil(maxY)), target.height);
     const uint32_t solid = Argb(color);
     const Modulate m(t ? color : Color{});
     // Each pixel centre, taken back into the quad's own 0..1 square.
@@ -318,17 +320,29 @@ void Compositor::DrawTransformed(const Quad& q, const Texture* t, Color color, c
     }
 }
 
-void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& target, Color tint) {
+namespace {
+
+// The rows a quad may touch, top to bottom - 1, as its drawing rounds them.
+std::pair<int, int> Rows(const Quad& q) {
+    if (q.upright) return {Round(q.corners[0].y), Round(q.corners[2].y)};
+    float top = q.corners[0].y, bottom = top;
+    for (const Vector2& c : q.corners) top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    return {ToInt(std::floor(top)), ToInt(std::ceil(bottom))};
+}
+
+}  // namespace
+
+void Compositor::Prepare(const std::vector<Quad>& quads, Color tint, std::vector<Op>& ops) {
+    ops.clear();
     const uint32_t packedTint = Argb(tint);
+    auto add = [&ops](const Quad& q, const Texture* t, Color c) {
+        const auto [top, bottom] = Rows(q);
+        if (top < bottom) ops.push_back({&q, t, c, top, bottom});
+    };
     for (const Quad& q : quads) {
         const Color color = Times(q.color, tint);
         if (q.texture.IsSolid()) {
-            Quad lit = q;
-            lit.color = color;
-            if (q.upright)
-                FillRect(lit, target);
-            else
-                DrawTransformed(lit, nullptr, color, target);
+            add(q, nullptr, color);
             continue;
         }
         // The quad's own colour goes into the picture's copy when the copy is cheap to make (lights,
@@ -336,31 +350,30 @@ void Compositor::DrawQuads(const std::vector<Quad>& quads, const PixelTarget& ta
         if (q.blend == Blend::Add && q.upright) {
             const int w = Round(q.corners[2].x) - Round(q.corners[0].x),
                       h = Round(q.corners[2].y) - Round(q.corners[0].y);
-            if (const Texture* glow = FindGlow(q.texture, Argb(color), w, h))
-                DrawUpright(q, glow, Color{}, target);
+            if (const Texture* glow = FindGlow(q.texture, Argb(color), w, h)) add(q, glow, Color{});
             continue;
         }
         const bool small = q.texture.bitmap->pixels.size() <= kSmallPicture;
-        const Texture* t = Find(q.texture, small ? Argb(color) : packedTint);
-        if (!t) continue;
-        const Color rest = small ? Color{} : q.color;
-        if (q.upright)
-            DrawUpright(q, t, rest, target);
-        else
-            DrawTransformed(q, t, rest, target);
+        if (const Texture* t = Find(q.texture, small ? Argb(color) : packedTint))
+            add(q, t, small ? Color{} : q.color);
     }
 }
 
-void Compositor::ScaleOnto(const DrawList& list, const PixelTarget& world, const PixelTarget& target) {
-    const Rect& r = list.worldOnScreen;
-    const float zx = (r.xMax - r.xMin) / float(world.width), zy = (r.yMax - r.yMin) / float(world.height);
-    if (!(zx > 0 && zy > 0 && std::isfinite(zx) && std::isfinite(zy))) {
-        // A world with no room on the screen (or none that a float can tell): the background shows.
-        for (int y = 0; y < target.height; ++y)
-            std::fill(target.Row(y), target.Row(y) + target.width, Argb(list.background) | 0xFF000000u);
-        return;
+void Compositor::Draw(const std::vector<Op>& ops, const PixelTarget& target, std::vector<int>& columns) {
+    for (const Op& op : ops) {
+        if (op.bottom <= target.top || op.top >= target.height) continue;
+        const Quad& q = *op.quad;
+        if (!op.texture && q.upright)
+            FillRect(q, op.color, target);
+        else if (q.upright)
+            DrawUpright(q, op.texture, op.color, target, columns);
+        else
+            DrawTransformed(q, op.texture, op.color, target);
     }
-    scaler_.Scale(world, r, target);
+}
+
+void Compositor::Fill(const PixelTarget& target, uint32_t colour) {
+    for (int y = target.top; y < target.height; ++y) std::fill_n(target.Row(y), target.width, colour);
 }
 
 void Compositor::ForgetUnused() {
@@ -368,22 +381,46 @@ void Compositor::ForgetUnused() {
     std::erase_if(textures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kForgetAfter; });
 }
 
+Compositor::Compositor(int threads) : workers_(threads), bands_(size_t(workers_.threads())) {}
+
 void Compositor::Render(const DrawList& list, const PixelTarget& target) {
     ++frame_;
-    const uint32_t background = Argb(list.background) | 0xFF000000u;
-    if (list.HasWorld()) {
-        world_.resize(size_t(list.worldWidth) * size_t(list.worldHeight));
-        const PixelTarget world{world_.data(), list.worldWidth, list.worldWidth, list.worldHeight};
-        std::fill(world_.begin(), world_.end(), Argb(Times(list.background, list.tint)) | 0xFF000000u);
-        DrawQuads(list.world, world, list.tint);
-        DrawQuads(list.lights, world, Color{});
-        ScaleOnto(list, world, target);
-    } else {
-        for (int y = 0; y < target.height; ++y)
-            std::fill(target.Row(y), target.Row(y) + target.width, background);
+    Prepare(list.world, list.tint, worldOps_);
+    Prepare(list.lights, Color{}, lightOps_);
+    Prepare(list.screen, Color{}, screenOps_);
+    scaled_ = false;
+    if (list.HasWorld() && target.width > 0 && target.height > 0) {
+        const Rect& r = list.worldOnScreen;
+        const float zx = (r.xMax - r.xMin) / float(list.worldWidth),
+                    zy = (r.yMax - r.yMin) / float(list.worldHeight);
+        // A world with no room on the screen (or none that a float can tell) leaves the background.
+        scaled_ = zx > 0 && zy > 0 && std::isfinite(zx) && std::isfinite(zy);
+        if (scaled_) scaler_.Plan(list.worldWidth, list.worldHeight, r, target.width, target.height);
     }
-    DrawQuads(list.screen, target, Color{});
+    const int height = std::max(target.height, 0);
+    // A band for each thread: more bands each draw an art row or two again and cost more than
+    // they even out.
+    const int count = std::min(height, workers_.threads());
+    workers_.Run(count, [&](int band, int thread) {
+        const int from = height * band / count, to = height * (band + 1) / count;
+        if (from < to) DrawBand(list, target.Band(from, to), bands_[size_t(thread)]);
+    });
     ForgetUnused();
+}
+
+void Compositor::DrawBand(const DrawList& list, const PixelTarget& screen, Band& band) const {
+    if (scaled_) {
+        const int first = scaler_.FirstArtRow(screen.top), last = scaler_.LastArtRow(screen.height);
+        band.world.resize(size_t(last - first + 1) * size_t(list.worldWidth));
+        const PixelTarget world{band.world.data(), list.worldWidth, list.worldWidth, last + 1, first};
+        Fill(world, Argb(Times(list.background, list.tint)) | 0xFF000000u);
+        Draw(worldOps_, world, band.columns);
+        Draw(lightOps_, world, band.columns);
+        scaler_.ScaleRows(world, screen, band.scaling);
+    } else {
+        Fill(screen, Argb(list.background) | 0xFF000000u);
+    }
+    Draw(screenOps_, screen, band.columns);
 }
 
 }  // namespace furrow

@@ -6,10 +6,16 @@
 // Colour is applied to each picture once, when it is copied in, rather than to every pixel of every
 // frame: the global light's tint changes a few times a day and a light's colour hardly ever, so a
 // picture is kept per tint it is drawn with.
+//
+// A frame is drawn in bands of screen rows side by side (BandWorkers): first every quad's picture is
+// found or made, on the caller's thread; then each band draws the art rows of the world it shows into
+// a buffer of its thread's own, scales them onto its rows and draws the screen's quads over them,
+// touching nothing another band writes. The pixels are the same for any number of bands.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/BandWorkers.hpp"
 #include "frontend/DrawList.hpp"
 #include "frontend/PixelTarget.hpp"
 #include "frontend/WorldScaler.hpp"
@@ -18,6 +24,10 @@ namespace furrow {
 
 class Compositor {
 public:
+    explicit Compositor(int threads = BandWorkers::DefaultThreads());
+
+    // A frame's draw list is about to be built: the helper threads wake while it is.
+    void BeginFrame() { workers_.Wake(); }
     void Render(const DrawList& list, const PixelTarget& target);
 
     size_t textureCount() const { return textures_.size(); }
@@ -52,28 +62,47 @@ private:
         }
     };
     struct Modulate;
+    // A quad with its picture found: what a band draws.
+    struct Op {
+        const Quad* quad;
+        const Texture* texture;  // none: a solid colour
+        Color color;             // multiplies the picture's pixels (or is the solid colour)
+        int top, bottom;         // the rows it may touch: top to bottom - 1
+    };
+    // What a thread draws its bands with: the art rows of the world a band shows, and scratch.
+    struct Band {
+        std::vector<uint32_t> world;
+        std::vector<int> columns;
+        WorldScaler::Scratch scaling;
+    };
 
     const Texture* Find(const TextureRef& ref, uint32_t tint);
     // The picture tinted, its colour multiplied by its alpha, scaled to width × height: a glow that
     // only needs adding.
     const Texture* FindGlow(const TextureRef& ref, uint32_t tint, int width, int height);
     Texture* Lookup(const Key& key);
-    void DrawQuads(const std::vector<Quad>& quads, const PixelTarget& target, Color tint);
-    void DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target);
+    // Finds (or makes) the pictures of `quads` drawn under `tint`, in order, into `ops`.
+    void Prepare(const std::vector<Quad>& quads, Color tint, std::vector<Op>& ops);
+    void DrawBand(const DrawList& list, const PixelTarget& screen, Band& band) const;
+    static void Draw(const std::vector<Op>& ops, const PixelTarget& target, std::vector<int>& columns);
+    static void DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target,
+                            std::vector<int>& columns);
     // Rows of a picture at its own size: only its runs are touched.
     static void DrawExact(const Texture& t, int u, int v, int x0, int y0, int x1, int y1,
                           const PixelTarget& target);
-    void DrawTransformed(const Quad& q, const Texture* t, Color color, const PixelTarget& target);
-    static void FillRect(const Quad& q, const PixelTarget& target);
-    void ScaleOnto(const DrawList& list, const PixelTarget& world, const PixelTarget& target);
+    static void DrawTransformed(const Quad& q, const Texture* t, Color color, const PixelTarget& target);
+    static void FillRect(const Quad& q, Color color, const PixelTarget& target);
+    static void Fill(const PixelTarget& target, uint32_t colour);
     void ForgetUnused();
 
     std::unordered_map<Key, Texture, KeyHash> textures_;
     Key lastKey_{0, 0, 0, 0};  // quads in a row mostly share one picture
     Texture* last_ = nullptr;
-    std::vector<uint32_t> world_;
-    std::vector<int> columns_;
+    std::vector<Op> worldOps_, lightOps_, screenOps_;
+    bool scaled_ = false;  // this frame's world has room on the screen and is planned
     WorldScaler scaler_;
+    BandWorkers workers_;
+    std::vector<Band> bands_;  // one for each thread
     uint64_t frame_ = 0;
 };
 

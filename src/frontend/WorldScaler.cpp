@@ -96,7 +96,8 @@ void WorldScaler::Axis::Plan(int size, int artSize, float start, float zoom) {
         runs = int(k);
 }
 
-void WorldScaler::Row(const uint32_t* src, uint32_t* out, bool spare, int width, int artWidth) {
+void WorldScaler::Row(const uint32_t* src, uint32_t* __restrict out, int width, int artWidth,
+                      Scratch& scratch) const {
     const int* cols = x_.first.data();
     if (x_.whole) {
         if (x_.runs)
@@ -110,7 +111,7 @@ void WorldScaler::Row(const uint32_t* src, uint32_t* out, bool spare, int width,
     const uint32_t* __restrict from = src + cols[0];
     const int artPixels = int(x_.lengths.size());
     const int mixed = std::min(artPixels, artWidth - 1 - cols[0]);
-    uint32_t* __restrict edges = edges_.data();
+    uint32_t* __restrict edges = scratch.edges.data();
     MixBytes(reinterpret_cast<const uint8_t*>(from), reinterpret_cast<const uint8_t*>(from + 1),
              x_.edgeShares.data(), reinterpret_cast<uint8_t*>(edges), size_t(std::max(mixed, 0)) * 4);
     for (int j = std::max(mixed, 0); j < artPixels; ++j) edges[j] = from[j];
@@ -118,15 +119,13 @@ void WorldScaler::Row(const uint32_t* src, uint32_t* out, bool spare, int width,
     int at = 0;
     if (x_.longest <= 4) {
         // Four copies, then the edge over the last; the next run starts on top of the spare ones.
-        uint32_t* __restrict row = spare ? out : rowWithSpare_.data();
         for (int j = 0; j < artPixels; ++j) {
             const uint32_t v[4] = {from[j], from[j], from[j], from[j]};
             const int n = lengths[j];
-            std::memcpy(row + at, v, sizeof v);
-            row[at + n - 1] = edges[j];
+            std::memcpy(out + at, v, sizeof v);
+            out[at + n - 1] = edges[j];
             at += n;
         }
-        if (!spare) std::memcpy(out, row, size_t(width) * sizeof(uint32_t));
         return;
     }
     for (int j = 0; j < artPixels; ++j) {
@@ -137,48 +136,45 @@ void WorldScaler::Row(const uint32_t* src, uint32_t* out, bool spare, int width,
     }
 }
 
-void WorldScaler::Scale(const PixelTarget& world, const Rect& onScreen, const PixelTarget& target) {
+void WorldScaler::Plan(int worldWidth, int worldHeight, const Rect& onScreen, int width, int height) {
+    x_.Plan(width, worldWidth, onScreen.xMin, (onScreen.xMax - onScreen.xMin) / float(worldWidth));
+    y_.Plan(height, worldHeight, onScreen.yMin, (onScreen.yMax - onScreen.yMin) / float(worldHeight));
+}
+
+int WorldScaler::LastArtRow(int to) const {
+    const size_t last = size_t(to) - 1;
+    return y_.first[last] + (y_.share[last] == kWhole ? 0 : 1);
+}
+
+void WorldScaler::ScaleRows(const PixelTarget& world, const PixelTarget& target, Scratch& scratch) const {
     const int width = target.width;
-    if (width <= 0 || target.height <= 0) return;
-    x_.Plan(width, world.width, onScreen.xMin, (onScreen.xMax - onScreen.xMin) / float(world.width));
-    y_.Plan(target.height, world.height, onScreen.yMin,
-            (onScreen.yMax - onScreen.yMin) / float(world.height));
-    edges_.resize(x_.lengths.size());
-    rowWithSpare_.resize(size_t(width) + 3);
-    for (auto& s : scratch_) s.resize(size_t(width) + 3);
+    if (width <= 0 || target.height <= target.top) return;
+    scratch.edges.resize(x_.lengths.size());
+    for (auto& s : scratch.rows) s.resize(size_t(width) + 3);
     const size_t bytes = size_t(width) * sizeof(uint32_t);
-    // Three pixels past a screen row are free to scribble on: the padding, or the next row, which is
-    // written after it; not so past the last row.
-    auto hasSpare = [&](int y) { return y + 1 < target.height || target.pitch >= width + 3; };
-    // The last art row scaled across, and where it is: a screen row or a scratch row.
-    int scaledRow = -1;
-    const uint32_t* scaled = nullptr;
-    for (int y = 0; y < target.height; ++y) {
+    // Art rows are scaled into the two scratch rows (kept in the cache) and the screen's rows are
+    // only copied or mixed from them: the screen is written once, in whole rows. `rows[now]` holds
+    // art row `scaledRow` scaled across; the other, the art row before it.
+    int scaledRow = -1, now = 0;
+    auto scale = [&](int r) {
+        now ^= 1;
+        Row(world.Row(r), scratch.rows[now].data(), width, world.width, scratch);
+        scaledRow = r;
+    };
+    for (int y = target.top; y < target.height; ++y) {
         const int r = y_.first[size_t(y)];
         const uint32_t share = y_.share[size_t(y)];
         uint32_t* __restrict out = target.Row(y);
+        if (r != scaledRow) scale(r);
         if (share == kWhole) {
-            if (r == scaledRow)
-                std::memcpy(out, scaled, bytes);
-            else
-                Row(world.Row(r), out, hasSpare(y), width, world.width);
-            scaledRow = r;
-            scaled = out;
+            std::memcpy(out, scratch.rows[now].data(), bytes);
             continue;
         }
         // A row on an edge between art rows r and r + 1.
-        const uint32_t* above = r == scaledRow ? scaled : nullptr;
-        uint32_t* below = above == scratch_[0].data() ? scratch_[1].data() : scratch_[0].data();
-        if (!above) {
-            Row(world.Row(r), below, true, width, world.width);
-            above = below;
-            below = scratch_[1].data();
-        }
-        Row(world.Row(r + 1), below, true, width, world.width);
-        MixBytes(reinterpret_cast<const uint8_t*>(above), reinterpret_cast<const uint8_t*>(below), share,
+        scale(r + 1);
+        MixBytes(reinterpret_cast<const uint8_t*>(scratch.rows[now ^ 1].data()),
+                 reinterpret_cast<const uint8_t*>(scratch.rows[now].data()), share,
                  reinterpret_cast<uint8_t*>(out), bytes);
-        scaledRow = r + 1;
-        scaled = below;
     }
 }
 

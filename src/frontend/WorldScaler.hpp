@@ -38,18 +38,27 @@ public:
         void Plan(int size, int artSize, float start, float zoom);
     };
 
-    // Draws `world` onto the whole of `target`, the buffer's rectangle on the screen being `onScreen`.
-    void Scale(const PixelTarget& world, const Rect& onScreen, const PixelTarget& target);
+    // Buffers one band of rows needs while it is scaled; each band scaled at once has its own.
+    struct Scratch {
+        std::vector<uint32_t> edges;    // an art row's edge pixels
+        std::vector<uint32_t> rows[2];  // art rows scaled across, with three spare pixels
+    };
+
+    // Plans a `worldWidth` × `worldHeight` buffer shown at `onScreen` on a `width` × `height` screen.
+    void Plan(int worldWidth, int worldHeight, const Rect& onScreen, int width, int height);
+    // The art rows screen rows `from` to `to` - 1 show (at least one screen row).
+    int FirstArtRow(int from) const { return y_.first[size_t(from)]; }
+    int LastArtRow(int to) const;
+    // Draws screen rows target.top to target.height - 1 from `world`, a band holding at least the
+    // art rows they show, as planned.
+    void ScaleRows(const PixelTarget& world, const PixelTarget& target, Scratch& scratch) const;
 
 private:
-    // One art row across the screen, its edge pixels mixed; `spare`: three pixels past the row's end
-    // may be written over.
-    void Row(const uint32_t* src, uint32_t* out, bool spare, int width, int artWidth);
+    // One art row across the screen into `out`, its edge pixels mixed; the three pixels past the
+    // row's end are written over.
+    void Row(const uint32_t* src, uint32_t* out, int width, int artWidth, Scratch& scratch) const;
 
     Axis x_, y_;
-    std::vector<uint32_t> edges_;         // an art row's edge pixels
-    std::vector<uint32_t> rowWithSpare_;  // a screen row with room for spare copies past its end
-    std::vector<uint32_t> scratch_[2];    // with three spare pixels
 };
 
 }  // namespace furrow

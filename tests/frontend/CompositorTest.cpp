@@ -173,5 +173,77 @@ TEST_F(CompositorTest, RotatedQuadsFarPastTheScreenOrWithoutAPlaceDrawNothingWro
     }
 }
 
+// A frame is drawn in bands of rows on several threads; the bands must meet without a seam. A busy
+// scene (sprites over band edges, clear and half-clear pixels, rotated and plain quads, a glow, a
+// HUD) is drawn by one thread and by several, at zooms that mix edge pixels both ways, a whole zoom
+// and one below 1, into rows with and without padding after them.
+TEST(CompositorBandsTest, AnyNumberOfThreadsDrawsTheSamePixels) {
+    std::vector<uint32_t> art(32 * 16);
+    for (size_t i = 0; i < art.size(); ++i) {
+        const uint32_t x = uint32_t(i % 32), y = uint32_t(i / 32), h = x * 7 + y * 13;
+        const uint32_t alpha = x >= 16 && (x + y) % 5 == 0 ? 0 : (x >= 16 && (x + y) % 5 == 1 ? 0x80 : 0xFF);
+        art[i] = (h * 37 % 256) << 24 | (h * 11 % 256) << 16 | (h * 5 % 256) << 8 | alpha;
+    }
+    const Bitmap atlas = Picture(32, 16, art);
+    DrawList list;
+    list.background = {0.1f, 0.2f, 0.3f, 1};
+    list.worldWidth = 61;
+    list.worldHeight = 37;
+    list.tint = {0.8f, 0.7f, 0.9f, 1};
+    list.world.push_back(Quad::Rect({1, &atlas}, 0, 0, 40, 30, Color{}).Source(0, 0, 16, 16));
+    for (int i = 0; i < 60; ++i) {
+        const float x = float(i * 17 % 58) - 3, y = float(i * 29 % 40) - 3;
+        list.world.push_back(Quad::Rect({1, &atlas}, x, y, x + 16, y + 16, Color{}).Source(16, 0, 32, 16));
+    }
+    Quad turned = Quad::Rect({1, &atlas}, 0, 0, 0, 0, Color{1, 1, 1, 0.6f}).Source(0, 0, 16, 16);
+    turned.corners[0] = {30, 2};
+    turned.corners[1] = {50, 18};
+    turned.corners[2] = {34, 36};
+    turned.corners[3] = {14, 20};
+    turned.upright = false;
+    list.world.push_back(turned);
+    list.world.push_back(Quad::Rect({}, 5, 10, 55, 14, Color{0, 0, 0, 0.5f}));
+    Quad glow = Quad::Rect({2, &atlas}, 20, 8, 44, 32, Color{1, 0.8f, 0.4f, 0.7f});
+    glow.blend = Blend::Add;
+    list.lights.push_back(glow);
+    for (int i = 0; i < 12; ++i) {
+        const float x = float(i * 23 % 130), y = float(i * 41 % 90);
+        list.screen.push_back(
+            Quad::Rect({1, &atlas}, x, y, x + 24, y + 9, Color{1, 1, 1, 0.9f}).Source(16, 3, 32, 12));
+        list.screen.push_back(Quad::Rect({}, x + 3, y + 1, x + 30, y + 6, Color{0.2f, 0.9f, 0.1f, 0.4f}));
+    }
+    struct View {
+        const char* name;
+        int width, height, pitch;
+        Rect worldOnScreen;
+    };
+    const View views[] = {
+        {"zoom 2.37, scrolled", 143, 97, 143, {-1.6f, -2.3f, -1.6f + 61 * 2.37f, -2.3f + 37 * 2.37f}},
+        {"whole zoom 3, padded rows", 150, 100, 157, {-2, -4, -2 + 61 * 3, -4 + 37 * 3}},
+        {"zoom 0.8", 60, 40, 60, {0, 0, 61 * 0.8f, 37 * 0.8f}},
+        {"three rows", 120, 3, 120, {0, -40, 61 * 2.5f, -40 + 37 * 2.5f}}};
+    for (const View& v : views) {
+        list.screenWidth = v.width;
+        list.screenHeight = v.height;
+        list.worldOnScreen = v.worldOnScreen;
+        std::vector<uint32_t> alone(size_t(v.pitch) * size_t(v.height), 0);
+        Compositor(1).Render(list, {alone.data(), v.pitch, v.width, v.height});
+        for (int threads : {2, 3, 4}) {
+            std::vector<uint32_t> banded(alone.size(), 0);
+            Compositor compositor(threads);
+            compositor.Render(list, {banded.data(), v.pitch, v.width, v.height});
+            compositor.Render(list, {banded.data(), v.pitch, v.width, v.height});  // and again, warm
+            size_t differing = 0, first = 0;
+            for (int y = 0; y < v.height; ++y)
+                for (int x = 0; x < v.width; ++x) {
+                    const size_t i = size_t(y) * size_t(v.pitch) + size_t(x);
+                    if (banded[i] != alone[i] && differing++ == 0) first = i;
+                }
+            EXPECT_EQ(differing, 0u) << v.name << " on " << threads << " threads, first at ("
+                                     << first % size_t(v.pitch) << ", " << first / size_t(v.pitch) << ")";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace furrow
