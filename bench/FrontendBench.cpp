@@ -113,8 +113,9 @@ void StressFrame(benchmark::State& state, Renderer renderer, bool headless, floa
     Measure(state, rig);
 }
 
-// The game's own level, simulated and drawn at 60 steps per second.
-void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
+// The game's own level, simulated and drawn at 60 steps per second; `narration`: with the first
+// morning's narration still up (a dimmed screen, the morning's screen and a card of text over it).
+void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless, bool narration) {
     if (!headless && !HaveDisplay()) {
         state.SkipWithError("no display: run under xvfb-run for the windowed renderers");
         return;
@@ -134,10 +135,12 @@ void ShippedLevel(benchmark::State& state, Renderer renderer, bool headless) {
         return;
     }
     // A day as it plays: the first morning's narration is tapped away once a tap counts (after its
-    // tapNextTime), and it and the morning's screen have faded before the frames are timed.
+    // tapNextTime), and it and the morning's screen have faded before the frames are timed; or it
+    // is left up.
     for (int i = 0; i < 180; ++i) rig.engine->Frame(1.0f / 60);
-    for (NarrationScript* narration : rig.engine->activeScene()->FindObjectsOfType<NarrationScript>())
-        narration->ButtonFunc();
+    if (!narration)
+        for (NarrationScript* script : rig.engine->activeScene()->FindObjectsOfType<NarrationScript>())
+            script->ButtonFunc();
     for (int i = 0; i < 300; ++i) rig.engine->Frame(1.0f / 60);
     const auto start = Clock::now();
     for (auto _ : state) {
@@ -166,10 +169,13 @@ BENCHMARK_CAPTURE(StressFrame, software_window, Renderer::Software, false, 2.5f)
 BENCHMARK_CAPTURE(StressFrame, accelerated_window, Renderer::Accelerated, false, 2.5f)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true)
+BENCHMARK_CAPTURE(ShippedLevel, software_offscreen, Renderer::Software, true, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
-BENCHMARK_CAPTURE(ShippedLevel, software_window, Renderer::Software, false)
+BENCHMARK_CAPTURE(ShippedLevel, software_offscreen_narration, Renderer::Software, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK_CAPTURE(ShippedLevel, software_window, Renderer::Software, false, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 

@@ -1,6 +1,7 @@
 #include "frontend/Compositor.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -89,6 +90,31 @@ void AddRow(const uint32_t* __restrict src, const int* __restrict cols, uint32_t
 
 void BlendRow(const uint32_t* __restrict src, const int* __restrict cols, uint32_t* __restrict out, int n) {
     for (int i = 0; i < n; ++i) Put(src[cols[i]], out[i], Blend::Alpha);
+}
+
+// One colour `c` over `n` pixels with alpha `a` (1..254), as Over gives it, two pixels at a time:
+// each byte is (c's byte × k + the pixel's × (256 - k)) / 256, and the alpha byte comes out 255
+// (a full-screen dimming is a million pixels).
+void FillOver(uint32_t* __restrict pixels, int n, uint32_t c, uint32_t a) {
+    static_assert(std::endian::native == std::endian::little, "a pixel's bytes are blue, green, red, alpha");
+    using Bytes = uint8_t __attribute__((vector_size(8)));
+    using Words = uint16_t __attribute__((vector_size(16)));
+    const uint16_t k = uint16_t(a + (a >> 7)), j = uint16_t(256 - k);
+    Words add{}, times{};
+    for (int b = 0; b < 8; ++b) {
+        const bool alpha = b % 4 == 3;
+        add[b] = alpha ? uint16_t(0xFF00) : uint16_t(((c >> (8 * (b % 4))) & 255) * k);
+        times[b] = alpha ? uint16_t(0) : j;
+    }
+    int x = 0;
+    for (; x + 2 <= n; x += 2) {
+        Bytes d;
+        std::memcpy(&d, pixels + x, sizeof d);
+        const Words mixed = (add + __builtin_convertvector(d, Words) * times) >> 8;
+        const Bytes out = __builtin_convertvector(mixed, Bytes);
+        std::memcpy(pixels + x, &out, sizeof out);
+    }
+    if (x < n) pixels[x] = Over(c, pixels[x], a);
 }
 
 // Pixel positions stop this far out, so a quad scaled far past the screen still covers it and the
@@ -195,7 +221,7 @@ void Compositor::FillRect(const Quad& q, Color color, const PixelTarget& target)
         else if (a == 255)
             std::fill(out + x0, out + x1, c);
         else
-            for (int x = x0; x < x1; ++x) out[x] = Over(c, out[x], a);
+            FillOver(out + x0, x1 - x0, c, a);
     }
 }
 
@@ -218,6 +244,15 @@ void Compositor::Texture::FindRuns() {
         }
     }
     rowRuns[size_t(height)] = uint32_t(runs.size());
+}
+
+bool Compositor::Texture::Opaque(int y, int begin, int end) const {
+    if (rowRuns.empty()) return false;
+    const Run* run = runs.data() + rowRuns[size_t(y)];
+    const Run* last = runs.data() + rowRuns[size_t(y) + 1];
+    for (; run != last && run->begin <= begin; ++run)
+        if (run->end > begin) return run->opaque && run->end >= end;
+    return false;
 }
 
 void Compositor::DrawExact(const Texture& t, int u, int v, int x0, int y0, int x1, int y1,
@@ -278,10 +313,13 @@ void Compositor::DrawUpright(const Quad& q, const Texture* t, Color color, const
         const int sy = std::clamp(ToInt(std::floor(q.v0 + (float(y - Y0) + 0.5f) * dv)), 0, t->height - 1);
         const uint32_t* src = t->argb.data() + ptrdiff_t(sy) * t->width;
         uint32_t* out = target.Row(y) + x0;
-        if (!m.identity)
-            for (int i = 0; i < n; ++i) Put(m.Apply(src[cols[i]]), out[i], q.blend);
-        else if (q.blend == Blend::Add)
+        if (!m.identity) {
+            for (int i = 0; i < n; ++i)  // mostly clear, as a line of text is
+                if (const uint32_t p = src[cols[i]]; p >> 24 != 0) Put(m.Apply(p), out[i], q.blend);
+        } else if (q.blend == Blend::Add)
             AddRow(src, cols, out, n);
+        else if (t->Opaque(sy, std::min(cols[0], cols[n - 1]), std::max(cols[0], cols[n - 1]) + 1))
+            for (int i = 0; i < n; ++i) out[i] = src[cols[i]];  // a panel's middle: nothing to blend
         else
             BlendRow(src, cols, out, n);
     }

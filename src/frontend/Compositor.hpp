@@ -47,6 +47,8 @@ private:
 
         // Finds the runs; most of a tile layer's chunk or a sprite's corners are clear.
         void FindRuns();
+        // Whether pixels `begin` to `end` - 1 of row `y` are all opaque (false without runs).
+        bool Opaque(int y, int begin, int end) const;
     };
     struct Key {
         uint64_t texture;

@@ -50,6 +50,29 @@ TEST_F(CompositorTest, OpaqueClearAndHalfPixels) {
     EXPECT_EQ(Pixel(3, 0), 0x000000u) << "outside the quad";
 }
 
+// A translucent colour over the screen (a dimming) blends pixels two at a time and an odd one alone:
+// every pixel comes out the same, as worked by hand.
+TEST_F(CompositorTest, ATranslucentColourBlendsEveryPixelAlike) {
+    struct Case {
+        Color background, over;
+        uint32_t expected;
+    };
+    // Alpha 0.5 is 128 of 255, taken as 129 of 256: black over white keeps 127/256 of 255 (126),
+    // red over black gives 129/256 of 255 (128).
+    const Case cases[] = {{{1, 1, 1, 1}, {0, 0, 0, 0.5f}, 0x7E7E7Eu},
+                          {{0, 0, 0, 1}, {1, 0, 0, 0.5f}, 0x800000u}};
+    for (const Case& c : cases) {
+        list.screen.clear();
+        list.background = c.background;
+        list.screen.push_back(Quad::Rect({}, 0, 0, 3, 2, c.over));  // three of the four columns
+        Render();
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(out[size_t(y) * 4 + size_t(x)], 0xFF000000u | c.expected) << x << "," << y;
+        EXPECT_EQ(Pixel(3, 0), c.background.r == 1 ? 0xFFFFFFu : 0u) << "outside the rectangle";
+    }
+}
+
 TEST_F(CompositorTest, ColourAndScaleAndMirror) {
     const Bitmap b = Picture(2, 1, {0xFFFFFFFFu, 0x000000FFu});
     Quad q = Quad::Rect({2, &b}, 0, 0, 4, 2, Color{0.5f, 1, 1, 1});
