@@ -12,15 +12,17 @@
 // Goal: x_floor at most 4 on the software and the accelerated renderer, and the shipped level within
 // 2 ms a frame with the software renderer on a 2-core machine (taskset -c 0,1).
 //
-// Figures (release build, 15-core virtual machine shared with other builds at a load of 25-35, so
+// The software renderer draws in bands on as many threads as the cores it may use (at most four):
+// pin the run (taskset -c 3,4) to measure a 2-core machine.
+//
+// Figures (release build, 15-core virtual machine shared with other builds at a load of 4-11, so
 // ±15 %; three runs each), software renderer, off-screen:
-//                              before (nearest scaling)        after (every art pixel the same size)
-//   stress at zoom 2.5         0.52 ms, floor 0.089, 5.8x      0.50-0.57 ms, floor 0.089-0.105, 5.5-5.6x
-//   stress at zoom 2           0.56 ms, floor 0.098, 5.7x      0.44-0.50 ms, floor 0.092-0.096, 4.8-5.2x
-//   shipped level, frame+step  0.27-0.71 ms                    0.27-0.29 ms (2 cores, taskset -c 0,1: 0.27;
-//                                                              in a window under Xvfb on 2 cores: 0.49)
-// The goal of 4x is not met: the scaling pass (about a third of the frame) and the per-sprite work
-// remain; see docs/performance-frontend.md.
+//                              1 core            2 cores                 4 threads
+//   stress at zoom 2.5         0.46 ms, 5.1x     0.29-0.34 ms, 3.3-3.8x  0.26-0.27 ms, 2.7-2.8x
+//   stress at zoom 2           0.41 ms, 4.6x     0.27-0.32 ms, 3.0-3.6x  0.26 ms, 2.8x
+//   shipped level, frame+step  0.46 ms           0.39 ms                 0.36 ms
+//   ... narration up           1.2-1.3 ms        0.77-0.81 ms            0.61-0.63 ms
+// Before the bands (one thread): 0.48-0.50 ms at zoom 2.5, 5.4-5.6x. See docs/performance-frontend.md.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -26,8 +26,6 @@ int BandWorkers::DefaultThreads() {
     return 1;
 }
 
-void BandWorkers::Wake() {}
-
 void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>& job) {
     for (int band = 0; band < bands; ++band) job(band, 0);
 }
@@ -35,15 +33,14 @@ void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>
 #else
 
 namespace {
-// How long a woken helper waits for its job awake before it sleeps again.
+// How long the caller waits awake for the helpers' last bands before it sleeps.
 constexpr auto kAwake = std::chrono::milliseconds(1);
 }  // namespace
 
-// `alarm` wakes sleeping helpers; `jobs` counts the jobs handed out, each seen by every helper once;
-// `next` is the job's next band not taken; `pending` counts the helpers still at the job. The job is
-// written before `jobs` moves (release) and read after a helper sees it move (acquire).
+// `jobs` counts the jobs handed out, each seen by every helper once; `next` is the job's next band
+// not taken; `pending` counts the helpers still at the job. The job is written before `jobs` moves
+// (release) and read after a helper sees it move (acquire).
 struct BandWorkers::Helpers {
-    std::atomic<uint32_t> alarm{0};
     std::atomic<uint32_t> jobs{0};
     std::atomic<int> next{0};
     std::atomic<int> pending{0};
@@ -57,15 +54,16 @@ struct BandWorkers::Helpers {
     }
     ~Helpers() {
         stopping.store(true);
-        Ring();
+        Hand();
         for (std::thread& t : threads) t.join();
     }
     Helpers(const Helpers&) = delete;
     Helpers& operator=(const Helpers&) = delete;
 
-    void Ring() {
-        alarm.fetch_add(1, std::memory_order_release);
-        alarm.notify_all();
+    // Wakes the helpers to a new job (or to stop).
+    void Hand() {
+        jobs.fetch_add(1, std::memory_order_release);
+        jobs.notify_all();
     }
 
     // Takes bands until none is left.
@@ -76,23 +74,11 @@ struct BandWorkers::Helpers {
     }
 
     void Help(int thread) {
-        uint32_t heard = 0, done = 0;
-        for (;;) {
-            alarm.wait(heard, std::memory_order_acquire);
-            heard = alarm.load(std::memory_order_acquire);
+        for (uint32_t done = 0;;) {
+            jobs.wait(done, std::memory_order_acquire);
+            done = jobs.load(std::memory_order_acquire);
             if (stopping.load()) return;
-            const auto until = std::chrono::steady_clock::now() + kAwake;
-            uint32_t handed = jobs.load(std::memory_order_acquire);
-            while (handed == done && std::chrono::steady_clock::now() < until) {
-                std::this_thread::yield();
-                handed = jobs.load(std::memory_order_acquire);
-            }
-            if (handed == done) continue;  // woken for a job that did not come: sleep again
-            done = handed;
             Take(thread);
-            // The alarm that brought this job is heard; a later one (the next frame's) may be too,
-            // and the next job rings again anyway.
-            heard = alarm.load(std::memory_order_acquire);
             if (pending.fetch_sub(1, std::memory_order_acq_rel) == 1) pending.notify_one();
         }
     }
@@ -114,10 +100,6 @@ int BandWorkers::DefaultThreads() {
     return std::clamp(cores, 1, kMostThreads);
 }
 
-void BandWorkers::Wake() {
-    if (helpers_) helpers_->Ring();
-}
-
 void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>& job) {
     if (!helpers_) {
         for (int band = 0; band < bands; ++band) job(band, 0);
@@ -128,8 +110,7 @@ void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>
     h.bands = bands;
     h.next.store(0, std::memory_order_relaxed);
     h.pending.store(threads_ - 1, std::memory_order_relaxed);
-    h.jobs.fetch_add(1, std::memory_order_release);
-    h.Ring();
+    h.Hand();
     h.Take(0);
     // The helpers' last bands end about when this thread's does: wait for them awake, then asleep.
     const auto until = std::chrono::steady_clock::now() + kAwake;

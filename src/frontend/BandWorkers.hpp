@@ -21,8 +21,6 @@ public:
     BandWorkers& operator=(const BandWorkers&) = delete;
 
     int threads() const { return threads_; }
-    // A job is coming soon: the helpers wake and wait for it awake (for at most a millisecond).
-    void Wake();
     // Runs job(band, thread) for bands 0 to bands - 1, `thread` being 0 (the caller's) to
     // threads() - 1, and returns when every band is done.
     void Run(int bands, const std::function<void(int band, int thread)>& job);

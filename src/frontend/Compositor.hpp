@@ -26,8 +26,6 @@ class Compositor {
 public:
     explicit Compositor(int threads = BandWorkers::DefaultThreads());
 
-    // A frame's draw list is about to be built: the helper threads wake while it is.
-    void BeginFrame() { workers_.Wake(); }
     void Render(const DrawList& list, const PixelTarget& target);
 
     size_t textureCount() const { return textures_.size(); }

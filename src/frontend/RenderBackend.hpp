@@ -12,8 +12,6 @@ public:
     virtual ~RenderBackend() = default;
     // A short name for messages and reports ("software", "opengl", ...).
     virtual std::string Name() const = 0;
-    // A frame is about to be built and drawn: a backend that draws with helper threads wakes them.
-    virtual void BeginFrame() {}
     // Draws the frame without showing it yet.
     virtual void Render(const DrawList& list) = 0;
     // Shows what Render drew.

@@ -20,7 +20,6 @@ public:
     SoftwareBackend& operator=(const SoftwareBackend&) = delete;
 
     std::string Name() const override { return "software"; }
-    void BeginFrame() override { compositor_.BeginFrame(); }
     void Render(const DrawList& list) override;
     void Present() override;
     bool ReadPixels(Bitmap& out, std::string& error) override;

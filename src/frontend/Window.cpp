@@ -219,7 +219,6 @@ void Window::Draw(Engine& engine) {
     // The view keeps its rules whatever the size: the camera shows the same height in world units.
     engine.screen = {w, h};
     s.font.Use(engine.assets());
-    s.backend->BeginFrame();
     s.drawer->Build(engine, s.list);
     s.backend->Render(s.list);
     s.drawn = true;
