@@ -43,19 +43,21 @@ LAYER_OF = {
     "shore_w": "Water", "pier": "Water",
     "cliff": "Mountains", "cliff_top": "Mountains",
     "forest": "Forest", "bush": "Forest", "fence": "Forest", "wall_wood": "Forest", "roof": "Forest",
+    "house_wall": "Forest", "house_skirting": "Forest", "house_beam": "Forest",
 }
 DRAWN_LAYERS = ["Ground", "Water", "Mountains", "Forest"]
 MARKER_LAYERS = ["Walkable", "NPCWalkable", "NonFarmable"]
 
 # Tiles nobody may walk on. Everything on the Water, Mountains and Forest layers blocks except the pier.
 BLOCKING = {"water", "shore_n", "shore_s", "shore_e", "shore_w", "cliff", "cliff_top", "forest",
-            "bush", "fence", "wall_wood", "roof", "flowerbed"}
+            "bush", "fence", "wall_wood", "roof", "flowerbed", "house_wall", "house_skirting", "house_beam"}
 
 # Markers that stand on a cell the character walks onto; all others are reached from a neighbour.
 WALK_ON = {"PlayerStart", "Bed", "TutorialSpot", "HouseFront", "TreePlace", "FarmTreePlace",
            "FruitTreePlace", "RockPlace"}
 # Scenery objects that block their own cell on the walkable map.
-SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table", "Signpost"}
+SOLID_MARKERS = {"Well", "SellingCrate", "FishSign", "Stall", "BagTable", "Table", "Signpost", "Furniture",
+                 "Hearth", "Nightstand"}
 # Markers the player acts on; their cells stay farmable so the approach tests accept them.
 # Places where a tree or a rock may stand; each blocks its cell while something grows there.
 STANDING_PLACES = {"TreePlace", "FarmTreePlace", "FruitTreePlace", "RockPlace"}
@@ -81,7 +83,10 @@ def look_of(marker_type, index, props):
         "FruitTreePlace": lambda: "fruittree/%s/plain" % props["kind"],
         "Stall": lambda: "object/stall_%s" % props["seller"],
         "Signpost": lambda: "object/signpost_%s" % props["to"],
+        "Furniture": lambda: "object/" + props["look"],
     }.get(marker_type)
+    if marker_type == "HouseDecor":  # hung on the wall or lying on the floor, under everything standing
+        return {"SpriteRenderer.sprite": "object/" + props["look"], "SpriteRenderer.sortingOrder": props["layer"]}
     if marker_type == "TreePlace":
         return {"TreeScript.treeType": index % len(TREE_KINDS)}
     if marker_type == "Stall":  # snowed over in winter, as the house and the well are
@@ -464,24 +469,63 @@ def build_farm(level):
 
 
 def build_house(level):
-    house = level.region("House", 58, 31, 12, 9)
-    house.rect(0, 0, 11, 8, "floor_wood")
-    house.rect(0, 0, 11, 1, "wall_wood")
-    house.rect(0, 0, 0, 8, "wall_wood")
-    house.rect(11, 0, 11, 8, "wall_wood")
-    house.rect(0, 8, 11, 8, "wall_wood")
-    door = (6, 8)
-    open_cells(house, [door])
-    house.put(*door, "floor_wood")
-    house.rect(4, 4, 7, 6, "rug")
+    """The room inside the farm house: a back wall two cells tall (the wall's boards over its skirting),
+    side and front walls seen from above, the door in the middle of the front wall. The bed stands
+    against the back wall and the day starts beside it. `furnish_house` adds the rest."""
+    house = level.region("House", 58, 31, HOUSE_SIZE[0], HOUSE_SIZE[1])
+    right, bottom = house.w - 1, house.h - 1
+    house.rect(0, 0, right, bottom, "floor_wood")
+    house.rect(1, 0, right - 1, 0, "house_wall")
+    house.rect(1, 1, right - 1, 1, "house_skirting")
+    house.rect(0, 0, 0, bottom, "house_beam")
+    house.rect(right, 0, right, bottom, "house_beam")
+    house.rect(0, bottom, right, bottom, "house_beam")
+    open_cells(house, [HOUSE_DOOR])
     house.marker("Bed", 2, 2, name="Bed", **{"BedScript.sleepConfirmation": "HUD/SleepConfirmation"})
     # The day starts beside the bed.
     house.marker("PlayerStart", 3, 2, name="PlayerStart")
-    house.marker("Table", 8, 3, name="Table")
-    house.teleport("HouseToFarm", *door, "Farm", "FarmFromHouse", arrow="south")
-    house.arrival("HouseFromFarm", 6, 6)
+    house.marker("Table", *HOUSE_TABLE, name="Table")
+    house.teleport("HouseToFarm", *HOUSE_DOOR, "Farm", "FarmFromHouse", arrow="south")
+    house.arrival("HouseFromFarm", HOUSE_DOOR[0], HOUSE_DOOR[1] - 2)
     level.area("HouseArea", "HouseArea", house)
     return house
+
+
+HOUSE_SIZE = (16, 12)  # walls included; the art's room shade covers the floor inside them (gen_objects.py)
+HOUSE_DOOR = (8, 11)
+HOUSE_TABLE = (6, 6)
+# What hangs on the back wall: its look and the column; it stands on the wall's lower cell.
+HOUSE_WALL_DECOR = [("painting", 2), ("wallshelf", 3), ("window", 5), ("wallclock", 7), ("window", 11)]
+# Furniture standing on the floor: its look, its cell and the cells it covers besides.
+HOUSE_FURNITURE = [
+    ("houseplant", (4, 2), ()), ("dresser", (8, 2), ((9, 2),)), ("woodbasket", (14, 2), ()),
+    ("chair_east", (HOUSE_TABLE[0] - 1, HOUSE_TABLE[1]), ()), ("chair_west", (HOUSE_TABLE[0] + 1, HOUSE_TABLE[1]), ()),
+    ("wardrobe", (1, 5), ()), ("armchair", (12, 5), ()), ("sacks", (14, 6), ()), ("houseplant", (1, 10), ()), ("woodbasket", (14, 10), ()),
+]
+# The order of things lying on the floor or hung on the wall, in the Ground sorting layer: over the
+# drawn map layers (0 to 30), under the shadows of standing things (50).
+DECOR_ORDER = {"rug": 32, "doormat": 33, "wall": 40, "shade": 44, "light": 46}
+
+
+def furnish_house(level, house):
+    """The room's furniture and what hangs on its walls. Added after every other object, so the ids of
+    the others stay as they were."""
+    house.marker("Nightstand", 1, 2, name="Nightstand")
+    house.marker("Hearth", 12, 2, name="Hearth")
+    house.block(13, 2)
+    for look, c in HOUSE_WALL_DECOR:
+        house.marker("HouseDecor", c, 1, name="Wall_" + look, look=look, layer=DECOR_ORDER["wall"])
+        if look == "window":
+            house.marker("HouseDecor", c, 2, name="Sunlight", look="window_light", layer=DECOR_ORDER["light"])
+    for look, cell, more in HOUSE_FURNITURE:
+        house.marker("Furniture", *cell, name=look[0].upper() + look[1:], look=look)
+        for extra in more:
+            house.block(*extra)
+    house.marker("HouseDecor", *HOUSE_TABLE, name="Rug", look="rug", layer=DECOR_ORDER["rug"])
+    house.marker("HouseDecor", 12, 4, name="Hearthrug", look="hearthrug", layer=DECOR_ORDER["rug"])
+    house.marker("HouseDecor", HOUSE_DOOR[0], HOUSE_DOOR[1] - 1, name="Doormat", look="doormat",
+                 layer=DECOR_ORDER["doormat"])
+    house.marker("HouseDecor", 1, 2, name="RoomShade", look="room_shade", layer=DECOR_ORDER["shade"])
 
 
 def build_forest(level):
@@ -618,13 +662,14 @@ def build_market(level):
 def build():
     level = Level()
     build_farm(level)
-    build_house(level)
+    house = build_house(level)
     forest = build_forest(level)
     build_quarry(level)
     build_market(level)
     for way in ("House", "Forest", "Quarry", "Market"):
         level.pair("FarmTo" + way, way + "ToFarm")
     add_ambience_areas(level, forest)
+    furnish_house(level, house)
     return level
 
 
@@ -904,7 +949,8 @@ COLOURS = {
     "water": (58, 110, 196), "shore_n": (90, 150, 210), "shore_s": (80, 136, 204), "shore_e": (84, 142, 206),
     "shore_w": (84, 142, 206), "pier": (140, 96, 56), "cliff": (98, 88, 80), "cliff_top": (128, 118, 104),
     "forest": (34, 84, 40), "bush": (56, 116, 50), "fence": (176, 140, 96), "wall_wood": (120, 80, 46),
-    "roof": (150, 56, 44), "flowerbed": (210, 110, 160),
+    "roof": (150, 56, 44), "flowerbed": (210, 110, 160), "house_wall": (92, 58, 38),
+    "house_skirting": (104, 66, 42), "house_beam": (56, 34, 28),
 }
 OBJECT_COLOURS = {
     "TreePlace": (20, 50, 20), "FarmTreePlace": (60, 120, 40), "FruitTreePlace": (240, 140, 30), "RockPlace": (60, 60, 60),
@@ -912,6 +958,7 @@ OBJECT_COLOURS = {
     "Bed": (90, 160, 255), "Well": (40, 200, 230), "SellingCrate": (230, 200, 40), "FishSign": (255, 255, 255),
     "Stall": (250, 220, 90), "BagTable": (170, 90, 240), "HouseFront": (255, 255, 255), "Table": (90, 50, 20),
     "Teleport": (255, 30, 30), "Arrival": (255, 150, 150), "Signpost": (250, 250, 160),
+    "Furniture": (140, 90, 50), "Hearth": (230, 120, 40), "Nightstand": (140, 90, 50), "HouseDecor": (200, 170, 120),
 }
 
 

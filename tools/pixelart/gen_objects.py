@@ -223,25 +223,6 @@ def barrel(state, frame=0):
 
 # ---- furniture and farm things -----------------------------------------------------------------------
 
-def bed():
-    c = Canvas(16, 32)
-    bevel(c, m_rect(0, 1, 16, 30), "d", "b", "n")
-    bevel(c, m_rect(1, 3, 14, 6), "e", "i", "w")
-    for y in range(10, 29):
-        for x in range(1, 15):
-            patch = ((x - 1) // 4 + (y - 10) // 4) % 2
-            c.set(x, y, "r" if patch else "p")
-    c.hline(1, 14, 10, "w")
-    c.hline(1, 14, 11, "i")
-    c.vline(14, 12, 28, "R")
-    c.hline(1, 14, 28, "R")
-    c.hline(0, 15, 0, "t")
-    c.rect(0, 29, 2, 3, "b")
-    c.rect(14, 29, 2, 3, "d")
-    c.outline()
-    return c
-
-
 def table():
     c = Canvas(32, 24)
     bevel(c, m_rect(1, 4, 30, 10), "b", "n", "t")
@@ -499,6 +480,433 @@ def bagtable():
     return c
 
 
+# ---- the farm house's room ---------------------------------------------------------------------------
+# The back wall is two cells tall (the tiles house_wall and house_skirting); what hangs on it is drawn
+# on a canvas of the wall's full height, 32 pixels, standing on the skirting cell like furniture.
+
+WALL_H = 32
+ROOM_FLOOR = (14, 9)  # the room's floor in cells, inside its walls (tools/make_level.py, build_house)
+
+
+def floor_shadow(c, mask):
+    """The soft shadow a thing casts on the floor, only where the thing itself is not."""
+    for (x, y) in mask:
+        if c.get(x, y) == ".":
+            c.set(x, y, ";")
+
+
+def bed():
+    """Head against the wall: turned posts, a carved headboard, a plump pillow, the patchwork quilt
+    the sleeping farmer lies under, a folded sheet and a footboard."""
+    c = Canvas(16, 32)
+    bevel(c, m_rect(0, 4, 16, 25), "d", "b", "n")
+    bevel(c, m_rect(1, 1, 14, 7), "d", "b", "n")
+    c.hline(3, 12, 3, "d")
+    c.hline(3, 12, 4, "t")
+    for x in (0, 14):
+        bevel(c, m_rect(x, 0, 2, 9), "d", "n", "t")
+    bevel(c, m_rect(2, 7, 12, 5), "e", "i", "w")
+    c.set(7, 9, "i")
+    c.set(8, 9, "e")
+    for y in range(12, 28):
+        for x in range(1, 15):
+            patch = ((x - 1) // 4 + (y - 14) // 4) % 2
+            c.set(x, y, "r" if patch else "p")
+    c.hline(1, 14, 12, "w")
+    c.hline(1, 14, 13, "i")
+    for y in range(14, 28, 4):
+        c.hline(1, 14, y, "R" if y > 14 else "p")
+    c.vline(14, 13, 27, "R")
+    c.vline(1, 14, 27, "p")
+    bevel(c, m_rect(0, 27, 16, 4), "d", "b", "n")
+    c.outline()
+    floor_shadow(c, m_rect(2, 31, 14, 1))
+    return c
+
+
+def nightstand():
+    """A little bedside table with a drawer, a candle in its holder and a book."""
+    c = Canvas(16, 24)
+    bevel(c, m_rect(2, 10, 12, 11), "d", "b", "n")
+    bevel(c, m_rect(1, 8, 14, 3), "b", "n", "t")
+    bevel(c, m_rect(4, 13, 8, 4), "d", "b", "n")
+    c.set(8, 15, "Y")
+    for x in (3, 12):
+        c.vline(x, 21, 22, "d")
+    # the candle: a wax stick in a brass holder, its flame
+    paint(c, m_rect(4, 7, 5, 1), "u")
+    bevel(c, m_rect(5, 3, 3, 4), "i", "w", "w")
+    c.set(6, 1, "Y")
+    c.set(6, 2, "O")
+    c.set(5, 2, "A")
+    # a book lying on the top
+    bevel(c, m_rect(10, 6, 4, 2), "R", "r", "p")
+    c.outline()
+    c.set(6, 0, "A")
+    floor_shadow(c, m_rect(3, 23, 13, 1) | m_rect(15, 12, 1, 11))
+    return c
+
+
+def plate(c, x, y, rim="w", middle="c"):
+    c.hline(x, x + 3, y, rim)
+    c.hline(x, x + 3, y + 3, "i")
+    c.vline(x, y, y + 3, rim)
+    c.vline(x + 3, y, y + 3, "e")
+    c.rect(x + 1, y + 1, 2, 2, middle)
+
+
+def dresser():
+    """Two cells wide against the back wall: a rack of plates and cups over a counter, drawers and
+    doors below."""
+    c = Canvas(32, 40)
+    # the rack: back boards, two shelves, plates leaning on them, cups
+    bevel(c, m_rect(2, 0, 28, 17), "d", "b", "n")
+    paint(c, m_rect(4, 2, 24, 13), "d")
+    for y in (8, 14):
+        c.hline(3, 28, y, "t")
+        c.hline(3, 28, y + 1, "n")
+    for x in (5, 10, 15):
+        plate(c, x, 3, middle="c" if x != 10 else "r")
+    for x, col in ((21, "Y"), (24, "B")):
+        bevel(c, m_rect(x, 5, 3, 3), "q" if col == "Y" else "N", col, "w")
+    for x, ramp in ((5, ("G", "g", "l")), (9, ("q", "o", "O")), (13, ("P", "v", "v"))):
+        bevel(c, m_rect(x, 10, 3, 4), *ramp)  # jars of jam and pickles
+        c.hline(x, x + 2, 10, "s")
+    for x in (19, 23):
+        plate(c, x, 10, middle="B")
+    # the counter and the cupboard under it
+    bevel(c, m_rect(0, 17, 32, 3), "b", "n", "t")
+    bevel(c, m_rect(1, 20, 30, 17), "d", "b", "n")
+    for x0 in (3, 17):
+        bevel(c, m_rect(x0, 22, 12, 4), "d", "b", "n")
+        c.set(x0 + 6, 24, "Y")
+        bevel(c, m_rect(x0, 27, 12, 8), "d", "b", "n")
+        c.rect(x0 + 2, 29, 8, 4, "b")
+        c.set(x0 + (10 if x0 == 3 else 1), 31, "Y")
+    for x in (2, 28):
+        c.vline(x, 37, 38, "d")
+        c.vline(x + 1, 37, 38, "d")
+    c.outline()
+    floor_shadow(c, m_rect(3, 39, 29, 1) | m_rect(31, 21, 1, 18))
+    return c
+
+
+def hearth():
+    """Two cells wide against the back wall: a fieldstone chimney breast with a wooden mantel, a fire
+    of logs in the opening, a kettle hanging over it and the hearth stone in front."""
+    c = Canvas(32, 48)
+    stones = m_rect(5, 0, 22, 21) | m_rect(1, 21, 30, 24)
+    r = rng(313)
+    for (x, y) in stones:
+        c.set(x, y, "m")
+    # courses of stones: mortar lines, each stone lit on its top left
+    for y in range(0, 45):
+        row = y // 4
+        for x in range(0, 32):
+            if (x, y) not in stones:
+                continue
+            off = (row * 3) % 6
+            if y % 4 == 3 or (x + off) % 6 == 5:
+                c.set(x, y, "K")
+            elif y % 4 == 0 or (x + off) % 6 == 0:
+                c.set(x, y, "e")
+            elif r.random() < 0.12:
+                c.set(x, y, "i" if r.random() < 0.3 else "e")
+    # the mantel with a candle stick and a jar on it
+    bevel(c, m_rect(0, 19, 32, 3), "d", "n", "t")
+    c.hline(0, 31, 22, "d")
+    bevel(c, m_rect(8, 14, 2, 5), "i", "w", "w")
+    c.set(8, 13, "O")
+    c.set(8, 12, "Y")
+    bevel(c, m_rect(20, 15, 4, 4), "q", "o", "O")
+    c.hline(20, 23, 15, "s")
+    # the opening: soot, the fire on its logs, a kettle on its hook
+    opening = m_rect(7, 28, 18, 15) - {(7, 28), (8, 28), (23, 28), (24, 28), (7, 29), (24, 29)}
+    paint(c, opening, "k")
+    paint(c, m_rect(9, 30, 14, 12), "K")
+    paint(c, m_rect(10, 32, 12, 10), "k")
+    for (x, y) in m_ellipse(16, 39, 6.5, 4.5):
+        if (x, y) in opening:
+            c.set(x, y, "r")
+    for (x, y) in m_ellipse(16, 39.5, 4.5, 3.5):
+        c.set(x, y, "o")
+    for (x, y) in m_ellipse(16, 40.5, 2.5, 2.2):
+        c.set(x, y, "Y")
+    c.set(16, 40, "A")
+    c.set(15, 41, "A")
+    for (x, y), ch in (((12, 34), "o"), ((19, 33), "r"), ((14, 33), "Y"), ((18, 35), "O")):
+        c.set(x, y, ch)
+    c.hline(10, 21, 42, "b")
+    c.hline(11, 20, 41, "n")
+    c.line(11, 42, 21, 40, "b")
+    c.vline(16, 30, 31, "m")
+    bevel(c, m_rect(13, 31, 6, 4), "k", "K", "m")
+    c.set(19, 32, "K")
+    # the hearth stone
+    bevel(c, m_rect(0, 43, 32, 4), "K", "m", "e")
+    c.outline()
+    floor_shadow(c, m_rect(2, 47, 30, 1))
+    return c
+
+
+def woodbasket():
+    """Split logs for the fire in a wicker basket."""
+    c = Canvas(16, 16)
+    for i, (x, y) in enumerate(((3, 2), (7, 1), (10, 3), (5, 4))):
+        bevel(c, m_rect(x, y, 3, 6), "d", "b", "n")
+        c.set(x + 1, y, "t")
+        c.set(x + 1, y + 1, "s" if i % 2 else "t")
+    bevel(c, m_rect(1, 7, 14, 7), "q", "u", "O")
+    for y in (9, 11):
+        for x in range(2, 14):
+            c.set(x, y, "q" if (x + y) % 3 == 0 else "u")
+    c.hline(1, 14, 7, "s")
+    c.outline()
+    floor_shadow(c, m_rect(3, 15, 13, 1) | m_rect(15, 9, 1, 6))
+    return c
+
+
+def houseplant():
+    """A leafy plant in a clay pot."""
+    c = Canvas(16, 24)
+    for (x, y), rx, ry in (((8, 9), 5.5, 5), ((4.5, 12), 3.5, 3), ((11.5, 11.5), 3.5, 3.2), ((8, 5), 3.5, 3.5)):
+        c.shade(x, y, rx, ry, "Ggly", lo=0, hi=3)
+    for x, y in ((6, 7), (10, 9), (8, 3), (4, 11)):
+        c.set(x, y, "y")
+    bevel(c, m_rect(4, 15, 8, 7), "q", "o", "O")
+    c.hline(3, 12, 15, "O")
+    c.hline(3, 12, 16, "q")
+    c.outline()
+    floor_shadow(c, m_rect(5, 23, 9, 1) | m_rect(13, 17, 1, 6))
+    return c
+
+
+def chair():
+    """A wooden chair seen from its side, facing east: its back on the left."""
+    c = Canvas(16, 24)
+    bevel(c, m_rect(2, 3, 3, 17), "d", "b", "n")
+    for y in (6, 10):
+        c.hline(3, 3, y, "d")
+    bevel(c, m_rect(2, 12, 11, 3), "b", "n", "t")
+    for x in (3, 11):
+        bevel(c, m_rect(x, 15, 2, 7), "d", "b", "n")
+    c.hline(4, 11, 18, "b")
+    c.outline()
+    floor_shadow(c, m_rect(4, 23, 11, 1))
+    return c
+
+
+def armchair():
+    """A padded armchair seen from behind, turned to the fire: its high back, the arms, short legs."""
+    c = Canvas(16, 24)
+    bevel(c, m_rect(0, 9, 16, 9), "d", "b", "n")
+    bevel(c, m_rect(2, 2, 12, 16), "R", "r", "p")
+    for y in range(5, 17, 4):
+        c.set(5, y, "R")
+        c.set(10, y + 2, "R")
+    c.hline(3, 12, 2, "p")
+    bevel(c, m_rect(0, 8, 3, 10), "d", "b", "n")
+    bevel(c, m_rect(13, 8, 3, 10), "d", "b", "n")
+    for x in (1, 13):
+        c.vline(x, 18, 20, "d")
+        c.vline(x + 1, 18, 20, "d")
+    c.outline()
+    floor_shadow(c, m_rect(2, 21, 14, 2))
+    return c
+
+
+def hearthrug():
+    """A round braided rug before the fire."""
+    c = Canvas(32, 20)
+    for (x, y) in m_ellipse(16, 10, 16, 10):
+        ring = ((x + 0.5 - 16) / 16) ** 2 + ((y + 0.5 - 10) / 10) ** 2
+        band = int(ring * 6)
+        c.set(x, y, "CcCBcN"[band % 6] if (x + y) % 3 else "wCwcBB"[band % 6])
+    return c
+
+
+def sacks():
+    """Two sacks of flour and grain, tied at the neck."""
+    c = Canvas(16, 16)
+    for cx, cy, rx, ry in ((5, 9.5, 4.5, 5), (11, 10.5, 4, 4.5)):
+        c.shade(cx, cy, rx, ry, "bnts", lo=1, hi=3)
+    for x, y in ((5, 4), (11, 5)):
+        c.set(x, y, "b")
+        c.set(x - 1, y - 1, "t")
+        c.set(x + 1, y - 1, "t")
+    c.set(5, 10, "O")
+    c.set(4, 9, "O")
+    c.outline()
+    floor_shadow(c, m_rect(3, 15, 13, 1))
+    return c
+
+
+def wardrobe():
+    """A tall clothes cupboard with two doors, a drawer at the foot and a hat box on top."""
+    c = Canvas(16, 40)
+    bevel(c, m_rect(1, 8, 14, 29), "d", "b", "n")
+    c.hline(0, 15, 8, "t")
+    c.hline(0, 15, 9, "n")
+    for x0 in (2, 8):
+        bevel(c, m_rect(x0, 11, 6, 17), "d", "b", "n")
+        c.rect(x0 + 1, 13, 4, 13, "b")
+        c.set(x0 + (5 if x0 == 2 else 0), 20, "Y")
+    bevel(c, m_rect(2, 29, 12, 6), "d", "b", "n")
+    c.set(8, 31, "Y")
+    for x in (2, 12):
+        c.vline(x, 37, 38, "d")
+        c.vline(x + 1, 37, 38, "d")
+    bevel(c, m_rect(4, 3, 8, 5), "P", "v", "v")
+    c.hline(4, 11, 5, "Y")
+    c.outline()
+    floor_shadow(c, m_rect(3, 39, 13, 1) | m_rect(15, 11, 1, 28))
+    return c
+
+
+def window():
+    """A window in the back wall: the sky outside, a cross of glazing bars, curtains tied back and
+    a sill with a pot of flowers."""
+    c = Canvas(16, WALL_H)
+    bevel(c, m_rect(1, 5, 14, 17), "d", "n", "t")
+    bevel(c, m_rect(3, 7, 10, 13), "C", "c", "C")
+    for y in range(7, 20):
+        for x in range(3, 13):
+            if y > 15:
+                c.set(x, y, "g" if (x * 3 + y) % 5 else "l")  # the meadow beyond
+            elif (x - y) % 7 == 0 and y < 12:
+                c.set(x, y, "C")
+    c.set(4, 8, "w")
+    c.set(5, 9, "w")
+    c.vline(8, 7, 19, "t")
+    c.hline(3, 12, 13, "t")
+    for x0, step in ((1, 1), (14, -1)):
+        for i, y in enumerate(range(4, 22)):
+            reach = 2 if 11 <= y <= 13 else 3
+            for k in range(reach):
+                c.set(x0 + step * k, y, "r" if k < reach - 1 else "R")
+        c.set(x0 + step, 12, "Y")
+    c.hline(0, 15, 3, "u")
+    bevel(c, m_rect(0, 22, 16, 2), "b", "n", "t")
+    for x, col in ((6, "p"), (8, "Y"), (10, "p")):
+        c.set(x, 20, col)
+        c.set(x, 21, "G")
+    c.outline()
+    return c
+
+
+def wallclock():
+    """A pendulum clock hanging on the wall."""
+    c = Canvas(16, WALL_H)
+    bevel(c, m_rect(4, 5, 8, 18), "d", "b", "n")
+    c.hline(3, 12, 4, "n")
+    c.shade(8, 9, 3.5, 3.5, "iw", dither=False)
+    c.set(8, 9, "k")
+    c.vline(8, 7, 8, "k")
+    c.set(9, 10, "k")
+    paint(c, m_rect(6, 14, 4, 7), "d")
+    c.vline(8, 14, 18, "u")
+    c.shade(8, 19, 1.6, 1.6, "uYA", dither=False)
+    c.outline()
+    return c
+
+
+def painting():
+    """A framed picture of the hills, hung over the bed."""
+    c = Canvas(16, WALL_H)
+    bevel(c, m_rect(1, 4, 14, 11), "q", "u", "Y")
+    paint(c, m_rect(3, 6, 10, 7), "C")
+    for x in range(3, 13):
+        top = 9 + int(1.5 * abs(((x - 3) % 6) - 3) / 3)
+        for y in range(top, 13):
+            c.set(x, y, "g" if y < 11 else "G")
+    c.set(11, 7, "Y")
+    c.set(5, 10, "l")
+    c.outline()
+    return c
+
+
+def wallshelf():
+    """Two cells of shelf on brackets: books, a jar of flour, a folded cloth, a little pot."""
+    c = Canvas(32, WALL_H)
+    bevel(c, m_rect(1, 15, 30, 2), "b", "n", "t")
+    for x in (4, 26):
+        bevel(c, m_rect(x, 17, 2, 3), "d", "b", "n")
+    for i, (col, h) in enumerate((("R", 8), ("B", 9), ("G", 7), ("u", 8))):
+        x = 3 + i * 2
+        ramp = {"R": ("R", "r", "p"), "B": ("N", "B", "c"), "G": ("F", "G", "g"), "u": ("q", "u", "Y")}[col]
+        bevel(c, m_rect(x, 15 - h, 2, h), *ramp)
+    bevel(c, m_rect(13, 9, 5, 6), "e", "i", "w")
+    c.hline(13, 17, 9, "t")
+    c.hline(13, 17, 8, "b")
+    bevel(c, m_rect(20, 12, 5, 3), "R", "r", "p")
+    c.hline(20, 24, 13, "w")
+    c.shade(28, 12.5, 2.5, 2.5, "qoO", dither=False)
+    c.hline(27, 29, 10, "q")
+    c.outline()
+    return c
+
+
+def rug():
+    """A woven rug for the middle of the floor: a red field of diamonds in a border, fringed ends."""
+    w, h = 64, 40
+    c = Canvas(w, h)
+    for y in range(2, h - 2):
+        for x in range(w):
+            edge = min(x, w - 1 - x, y - 2, h - 3 - y)
+            if edge < 1:
+                ch = "R"
+            elif edge < 3:
+                ch = "O" if (x + y) % 4 else "Y"
+            elif edge < 4:
+                ch = "R"
+            else:
+                dx, dy = abs((x - 4) % 14 - 7), abs((y - 6) % 14 - 7)
+                d = dx + dy
+                ch = "Y" if d < 2 else ("O" if d < 3 else ("R" if 4 <= d < 5 else ("p" if d == 7 else "r")))
+            c.set(x, y, ch)
+    for x in range(1, w - 1, 2):
+        c.set(x, 0, "s")
+        c.set(x, 1, "s")
+        c.set(x, h - 1, "s")
+        c.set(x, h - 2, "s")
+    return c
+
+
+def doormat():
+    """A coarse mat inside the door."""
+    c = Canvas(16, 12)
+    bevel(c, m_rect(1, 2, 14, 8), "q", "u", "O")
+    for y in range(3, 9):
+        for x in range(2, 14):
+            if (x + y) % 2 == 0:
+                c.set(x, y, "q")
+    c.outline()
+    return c
+
+
+def room_shade(w, h):
+    """The shadows of the back wall and the west wall on the floor (light comes from the top left),
+    over the floor of a room of w by h cells."""
+    c = Canvas(w * 16, h * 16)
+    for x in range(w * 16):
+        for y in range(4):
+            c.set(x, y, "2" if y < 3 else ";" if x % 2 else ".")
+    for y in range(h * 16):
+        for x in range(3):
+            c.set(x, y, "2")
+    return c
+
+
+def window_light():
+    """The patch of daylight a window throws on the floor below it, slanting away from the light."""
+    c = Canvas(24, 32)
+    for y in range(30):
+        x0 = 2 + y // 3
+        for x in range(x0, x0 + 11):
+            c.set(x, y, "3")
+    return c
+
+
 # ---- the farm house front ----------------------------------------------------------------------------
 
 def house():
@@ -574,6 +982,7 @@ def build(w):
     w.comment("Soft see-through colours of this sheet.")
     w.raw("color 1 #f7f3e6b0  soft white")
     w.raw("color 2 #24142c50  soft shadow")
+    w.raw("color 3 #fff2a340  soft sunlight")
     w.comment("Rocks: four grades, each normal (three looks), hard, and broken rubble.")
     for grade in ORES:
         w.sprite("rock/%s/normal" % grade, rock(grade))
@@ -603,7 +1012,6 @@ def build(w):
         # drawn one pixel nearer the viewer than its torch, so it sorts over it: the pivot makes up for it
         w.sprite("object/torch_flame/%d" % frame, torch_flame(frame), pivot=(8, 7))
     w.comment("Furniture and farm things.")
-    w.sprite("object/bed", bed(), pivot=(8, 8))
     w.sprite("object/table", table(), pivot=(16, 8))
     w.sprite("object/well", well(), pivot=(16, 8))
     w.sprite("object/sellingcrate", sellingcrate(), pivot=(8, 8))
@@ -620,6 +1028,25 @@ def build(w):
     for kind in STALLS:
         w.sprite("object/stall_" + kind, stall(kind), pivot=(24, 8))
     w.sprite("object/bagtable", bagtable(), pivot=(16, 8))
+    w.comment("The farm house's room: its bed and furniture stand on their cells; what hangs on the back\n"
+              "wall is drawn the wall's height (two cells) and stands on its lower cell; the rug, the mat, the\n"
+              "patches of window light and the walls' shadow lie on the floor.")
+    w.sprite("object/bed", bed(), pivot=(8, 8))
+    for name, draw in (("nightstand", nightstand), ("houseplant", houseplant), ("armchair", armchair), ("window", window), ("wallclock", wallclock), ("painting", painting)):
+        w.sprite("object/" + name, draw(), pivot=(8, 8))
+    # the chairs stand beside the table, whose top reaches half a cell past its own cell on each side
+    w.sprite("object/chair_east", chair(), pivot=(13, 8))
+    w.variant("object/chair_west", "object/chair_east", mirror=True)
+    w.sprite("object/woodbasket", woodbasket())
+    w.sprite("object/sacks", sacks())
+    w.sprite("object/wardrobe", wardrobe(), pivot=(8, 8))
+    w.sprite("object/hearthrug", hearthrug(), pivot=(8, 10))  # between two cells, from the western one
+    for name, draw in (("dresser", dresser), ("hearth", hearth), ("wallshelf", wallshelf)):
+        w.sprite("object/" + name, draw(), pivot=(8, 8))  # two cells: stands on the western one
+    w.sprite("object/rug", rug())
+    w.sprite("object/doormat", doormat())
+    w.sprite("object/window_light", window_light(), pivot=(7, 24))  # from the floor cell under the window
+    w.sprite("object/room_shade", room_shade(*ROOM_FLOOR), pivot=(8, ROOM_FLOOR[1] * 16 - 8))  # from the first cell
     w.comment("The farm house front: 5x4 cells, the pivot is the centre of the door cell.")
     w.sprite("object/house", house(), pivot=(40, 8))
     w.comment("Winter looks of the buildings: snow on the roofs.")

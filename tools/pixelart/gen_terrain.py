@@ -3,7 +3,7 @@ import math
 
 from draw import Canvas, art, bevel, m_rect, rng, scatter
 from terrain_rules import CLIFF_PAIR, FOREST_PAIR, PAIRS, WATER_PAIR, \
-    PLAIN, WALL_ENDS, join_tiles, parse_code, plain_looks, tileset, wall_tiles
+    HOUSE_WALLS, PLAIN, WALL_ENDS, join_tiles, parse_code, plain_looks, tileset, wall_tiles
 
 S = 16
 
@@ -166,7 +166,7 @@ def floor_wood():
         cut = (band * 5 + 3) % S
         c.vline(cut, y0, y0 + 3, "b")
         c.set(cut + 1, y0 + 1, "t")
-        c.set((cut + 8) % S, y0 + 2, "d")
+        c.set((cut + 8) % S, y0 + 2, "b")
     for x, y in ((2, 1), (9, 6), (13, 10), (5, 13)):
         c.set(x, y, "b")
     return c
@@ -507,6 +507,60 @@ def wall_wood():
         c.set(x0 + 2, (x0 * 5 + 7) % S, "t")
     c.hline(0, 15, 15, "d")
     c.hline(0, 15, 7, "b")
+    return c
+
+
+def house_planks(c, y0, y1):
+    """The back wall of the house's room: upright boards of darker timber than the floor, a seam
+    between each, knots here and there."""
+    for x in range(S):
+        board = x % 4
+        for y in range(y0, y1 + 1):
+            c.set(x, y, "d" if board == 3 else ("n" if board == 0 else "b"))
+    for x, y in ((1, 5), (6, 11), (10, 3), (13, 9)):
+        if y0 <= y <= y1:
+            c.set(x, y, "d")
+
+
+def house_wall():
+    """The upper cell of the back wall: a ceiling beam along the top, the boards below it."""
+    c = Canvas(S, S, "b")
+    house_planks(c, 4, 15)
+    c.hline(0, 15, 0, "k")
+    c.hline(0, 15, 1, "b")
+    c.hline(0, 15, 2, "d")
+    c.hline(0, 15, 3, "k")
+    for x in (3, 11):
+        c.set(x, 1, "n")
+    return c
+
+
+def house_skirting():
+    """The foot of the back wall: the boards end on a rail and a skirting board along the floor."""
+    c = Canvas(S, S, "b")
+    house_planks(c, 0, 10)
+    c.hline(0, 15, 11, "d")
+    c.hline(0, 15, 12, "t")
+    c.hline(0, 15, 13, "n")
+    c.hline(0, 15, 14, "b")
+    c.hline(0, 15, 15, "d")
+    for x in (5, 13):
+        c.set(x, 13, "b")
+    return c
+
+
+def house_beam():
+    """The top of a side or front wall seen from above: dark squared timber with its grain."""
+    c = Canvas(S, S, "d")
+    r = rng(61)
+    for y in range(S):
+        for x in range(S):
+            if r.random() < 0.10:
+                c.set(x, y, "b")
+            elif r.random() < 0.06:
+                c.set(x, y, "k")
+    for y in (3, 11):
+        c.hline(0, 15, y, "k")
     return c
 
 
@@ -954,6 +1008,9 @@ def build(w):
     w.comment("Two-cell rock walls: the upper half over the foot.")
     for name in wall_tiles():
         w.sprite("tile/" + name, tall_wall_half(name))
+    w.comment("The farm house's inside walls.")
+    for name, draw in zip(HOUSE_WALLS, (house_wall, house_skirting, house_beam)):
+        w.sprite("tile/" + name, draw())
     w.comment("Water ripples: four frames; tile/water is frame 0.")
     for f in range(4):
         w.sprite("tile/water#%d" % f, water(f)) if f else w.variant("tile/water#0", "tile/water")

@@ -114,9 +114,16 @@ def wall_tiles():
     return out
 
 
+# The farm house's inside walls, after everything else so no other tile's id moves: the back wall
+# is two cells tall (`house_wall` over `house_skirting`, its foot with the skirting board), the side
+# and front walls are seen from above as the dark tops of their beams (`house_beam`).
+HOUSE_WALLS = ["house_wall", "house_skirting", "house_beam"]
+
+
 def tileset():
     """Every tile name of the tileset, in tile id order."""
-    return PLAIN + [name for pair in PAIRS for name in join_tiles(pair)] + plain_looks() + wall_tiles()
+    return PLAIN + [name for pair in PAIRS for name in join_tiles(pair)] + plain_looks() + wall_tiles() \
+        + HOUSE_WALLS
 
 
 def pick_variant(code, chance):
