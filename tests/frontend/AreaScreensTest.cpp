@@ -26,6 +26,7 @@
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Light2D.hpp"
 #include "platform/MemorySettingsStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -130,7 +131,8 @@ protected:
     }
 
     // Leaves the world alone on the screen: no narration pauses the first day, no UI covers the
-    // view, and the void has a colour of its own.
+    // view, no lamp's glow (added over everything, the checker too) shades the checker's squares
+    // unevenly, and the void has a colour of its own.
     void TakeTheWorldAlone() {
         GameObject* manager = scene->FindWithTag("LevelManager");
         ASSERT_NE(manager, nullptr);
@@ -138,6 +140,8 @@ protected:
         manager->GetComponent<NarrationScript>()->daysForNarration.clear();
         for (GameObject* root : scene->Roots())
             if (root->GetComponent<Canvas>()) root->SetActive(false);
+        for (Light2D* light : scene->FindObjectsOfType<Light2D>())
+            if (light->lightType != Light2D::Kind::Global) light->enabled = false;
         camera = Camera::main(*scene);
         ASSERT_NE(camera, nullptr);
         camera->backgroundColor = kVoidColour;
