@@ -471,7 +471,9 @@ def build_farm(level):
 def build_house(level):
     """The room inside the farm house: a back wall two cells tall (the wall's boards over its skirting),
     side and front walls seen from above, the door in the middle of the front wall. The bed stands
-    against the back wall and the day starts beside it. `furnish_house` adds the rest."""
+    against the middle of the back wall, clear of the HUD's corners at every screen shape, and the day
+    starts beside it, on the side towards the room's middle, with a clear walk down to the door.
+    `furnish_house` adds the rest."""
     house = level.region("House", 58, 31, HOUSE_SIZE[0], HOUSE_SIZE[1])
     right, bottom = house.w - 1, house.h - 1
     house.rect(0, 0, right, bottom, "floor_wood")
@@ -481,9 +483,10 @@ def build_house(level):
     house.rect(right, 0, right, bottom, "house_beam")
     house.rect(0, bottom, right, bottom, "house_beam")
     open_cells(house, [HOUSE_DOOR])
-    house.marker("Bed", 2, 2, name="Bed", **{"BedScript.sleepConfirmation": "HUD/SleepConfirmation"})
-    # The day starts beside the bed.
-    house.marker("PlayerStart", 3, 2, name="PlayerStart")
+    house.marker("Bed", *HOUSE_BED, name="Bed", **{"BedScript.sleepConfirmation": "HUD/SleepConfirmation"})
+    # The day starts beside the bed, on its west side: on an upright phone the camera centres on the
+    # farmer, which keeps the bed off the inventory strip down the screen's east edge.
+    house.marker("PlayerStart", HOUSE_BED[0] - 1, HOUSE_BED[1], name="PlayerStart")
     house.marker("Table", *HOUSE_TABLE, name="Table")
     house.teleport("HouseToFarm", *HOUSE_DOOR, "Farm", "FarmFromHouse", arrow="south")
     house.arrival("HouseFromFarm", HOUSE_DOOR[0], HOUSE_DOOR[1] - 2)
@@ -493,12 +496,16 @@ def build_house(level):
 
 HOUSE_SIZE = (16, 12)  # walls included; the art's room shade covers the floor inside them (gen_objects.py)
 HOUSE_DOOR = (8, 11)
-HOUSE_TABLE = (6, 6)
-# What hangs on the back wall: its look and the column; it stands on the wall's lower cell.
-HOUSE_WALL_DECOR = [("painting", 2), ("wallshelf", 3), ("window", 5), ("wallclock", 7), ("window", 11)]
+# The HUD's panels fill the screen's top corners and its east edge, so the bed the farmer taps to sleep
+# stands in the middle of the back wall, straight up from the door.
+HOUSE_BED = (8, 2)
+HOUSE_TABLE = (4, 7)  # west of the walk from the bed to the door
+# What hangs on the back wall: its look and the column; it stands on the wall's lower cell. The picture
+# hangs over the bed.
+HOUSE_WALL_DECOR = [("wallshelf", 4), ("window", 5), ("painting", HOUSE_BED[0]), ("wallclock", 10), ("window", 11)]
 # Furniture standing on the floor: its look, its cell and the cells it covers besides.
 HOUSE_FURNITURE = [
-    ("houseplant", (4, 2), ()), ("dresser", (8, 2), ((9, 2),)), ("woodbasket", (14, 2), ()),
+    ("houseplant", (1, 2), ()), ("dresser", (2, 2), ((3, 2),)), ("woodbasket", (14, 2), ()),
     ("chair_east", (HOUSE_TABLE[0] - 1, HOUSE_TABLE[1]), ()), ("chair_west", (HOUSE_TABLE[0] + 1, HOUSE_TABLE[1]), ()),
     ("wardrobe", (1, 5), ()), ("armchair", (12, 5), ()), ("sacks", (14, 6), ()), ("houseplant", (1, 10), ()), ("woodbasket", (14, 10), ()),
 ]
@@ -510,7 +517,7 @@ DECOR_ORDER = {"rug": 32, "doormat": 33, "wall": 40, "shade": 44, "light": 46}
 def furnish_house(level, house):
     """The room's furniture and what hangs on its walls. Added after every other object, so the ids of
     the others stay as they were."""
-    house.marker("Nightstand", 1, 2, name="Nightstand")
+    house.marker("Nightstand", HOUSE_BED[0] + 1, HOUSE_BED[1], name="Nightstand")
     house.marker("Hearth", 12, 2, name="Hearth")
     house.block(13, 2)
     for look, c in HOUSE_WALL_DECOR:

@@ -101,6 +101,41 @@ protected:
         return nlohmann::json::parse(in);
     }
 
+    // Where the object's sprite lies on the screen, seen by the camera.
+    static Rect SpriteOnScreen(const GameObject& object, const Camera& camera) {
+        const Sprite& sprite = *object.GetComponent<SpriteRenderer>()->sprite;
+        const float w = float(sprite.width) / sprite.pixelsPerUnit,
+                    h = float(sprite.height) / sprite.pixelsPerUnit;
+        const Vector3 at = object.Position();
+        const Vector2 topLeft =
+            camera.WorldToScreenPoint({at.x - sprite.pivot.x * w, at.y + (1 - sprite.pivot.y) * h, 0});
+        const Vector2 bottomRight =
+            camera.WorldToScreenPoint({at.x + (1 - sprite.pivot.x) * w, at.y - sprite.pivot.y * h, 0});
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+
+    // Where the cell centred on `at` lies on the screen, seen by the camera.
+    static Rect CellOnScreen(Vector3 at, const Camera& camera) {
+        const Vector2 topLeft = camera.WorldToScreenPoint({at.x - 0.5f, at.y + 0.5f, 0});
+        const Vector2 bottomRight = camera.WorldToScreenPoint({at.x + 0.5f, at.y - 0.5f, 0});
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+
+    static bool OnTheScreen(const Rect& r, Screen screen) {
+        return r.xMin >= 0 && r.yMin >= 0 && r.xMax <= float(screen.width) && r.yMax <= float(screen.height);
+    }
+
+    // The names of the HUD's parts that cover any of `r` on the screen.
+    std::vector<std::string> HudPartsOver(const Rect& r, Screen screen) const {
+        std::vector<std::string> covering;
+        for (const Ref<GameObject>& part : lms->listOfPermanentUIElements) {
+            const Rect o = UISystem::ScreenRect(*part, screen);
+            if (!(r.xMax <= o.xMin || o.xMax <= r.xMin || r.yMax <= o.yMin || o.yMax <= r.yMin))
+                covering.push_back(part->name);
+        }
+        return covering;
+    }
+
     static Assets* assets_;
     MemorySettingsStore store;
     Engine engine;
@@ -360,26 +395,39 @@ TEST_F(MainLevelSceneTest, ArrivingAtTheMarketShowsTheStallsClearOfTheHud) {
         for (int frame = 0; frame < 3; ++frame) engine.Frame(1.0f / 60);  // the area takes the camera
         size_t whole = 0;
         for (const GameObject* stall : stalls) {
-            const Sprite& sprite = *stall->GetComponent<SpriteRenderer>()->sprite;
-            const float w = float(sprite.width) / sprite.pixelsPerUnit,
-                        h = float(sprite.height) / sprite.pixelsPerUnit;
-            const Vector3 at = stall->Position();
-            const Vector2 topLeft =
-                camera->WorldToScreenPoint({at.x - sprite.pivot.x * w, at.y + (1 - sprite.pivot.y) * h, 0});
-            const Vector2 bottomRight =
-                camera->WorldToScreenPoint({at.x + (1 - sprite.pivot.x) * w, at.y - sprite.pivot.y * h, 0});
-            const Rect r{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-            if (r.xMin < 0 || r.yMin < 0 || r.xMax > float(c.screen.width) || r.yMax > float(c.screen.height))
-                continue;
+            const Rect r = SpriteOnScreen(*stall, *camera);
+            if (!OnTheScreen(r, c.screen)) continue;
             ++whole;
-            for (const Ref<GameObject>& part : lms->listOfPermanentUIElements) {
-                const Rect o = UISystem::ScreenRect(*part, c.screen);
-                const bool apart =
-                    r.xMax <= o.xMin || o.xMax <= r.xMin || r.yMax <= o.yMin || o.yMax <= r.yMin;
-                EXPECT_TRUE(apart) << part->name << " covers " << stall->name << " on " << size;
-            }
+            for (const std::string& part : HudPartsOver(r, c.screen))
+                ADD_FAILURE() << part << " covers " << stall->name << " on " << size;
         }
         EXPECT_GE(whole, c.wholeStallsAtLeast) << "stalls in view on " << size;
+    }
+}
+
+// The day starts in the house beside the bed, the one thing the farmer taps to sleep: on an upright
+// phone, a landscape screen and a 21:9 one the bed and the farmer's cell stand whole on the screen and
+// clear of every part of the HUD. (The farmer's frames are wider than the figure, for the tools' swing.)
+TEST_F(MainLevelSceneTest, TheDayStartsWithTheBedAndTheFarmerClearOfTheHud) {
+    ASSERT_NE(lms, nullptr);
+    GameObject* player = scene->FindWithTag("Player");
+    const GameObject* start = scene->Find("Markers/PlayerStart");
+    const GameObject* bed = scene->Find("Markers/Bed");
+    const Camera* camera = Camera::main(*scene);
+    ASSERT_TRUE(player && start && bed && camera);
+    for (Screen screen : {Screen{720, 1280}, Screen{1280, 720}, Screen{2560, 1080}}) {
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        engine.screen = screen;
+        player->SetPosition(start->Position());
+        for (int frame = 0; frame < 3; ++frame) engine.Frame(1.0f / 60);  // the house takes the camera
+        const std::pair<std::string, Rect> shown[] = {
+            {"the bed", SpriteOnScreen(*bed, *camera)},
+            {"the farmer", CellOnScreen(player->Position(), *camera)}};
+        for (const auto& [what, r] : shown) {
+            EXPECT_TRUE(OnTheScreen(r, screen)) << what << " whole on " << size;
+            for (const std::string& part : HudPartsOver(r, screen))
+                ADD_FAILURE() << part << " covers " << what << " on " << size;
+        }
     }
 }
 

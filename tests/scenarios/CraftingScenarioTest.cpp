@@ -18,6 +18,7 @@ using testing::ScenarioRun;
 constexpr int kCauldronSlot = 0, kCornSlot = 1, kEmptySlot = 2, kTorchSlot = 3;
 const std::string kBag = "Cauldron,1,1000;Corn,2,1000;null;Torch,1,1000;null;null;null;null;null;null";
 const std::string kCauldronCell = "21.5 49.5", kTorchCell = "18.5 49.5";
+const std::string kOnTheBed = "[66.5, 26.5, 0]";  // the bed's cell in the house
 // Corn makes vegetable stew in 96 of the clock's minute steps (assets/data/recipes.json).
 constexpr int kStewMinutes = 96;
 
@@ -61,7 +62,7 @@ protected:
             Clock(kEvening, "minuteTime", "0") + Clock(kEvening + 48, "minuteTime", "3.5") +
             DumpAt(kNight, "night.json") + Equip(kReload, kCornSlot) +
             At(kReload, "tap-world " + kCauldronCell) + DumpAt(kBed - 1, "evening.json") +
-            At(kBed, "set Player:position=[60.5, 26.5, 0]") +  // onto the bed
+            At(kBed, "set Player:position=" + kOnTheBed) +  // to sleep
             At(kYes, "press HUD/SleepConfirmation/Yes") + DumpAt(kMorning, "morning.json");
         ASSERT_TRUE(run->Play("MainLevel", script, kMorning + 1));
     }

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(DayEndScenario, YesAtTheBedSleepsUntilTheNextMorning) {
     constexpr long kPress = 90;
-    const std::string script = "70 set Player:position=[60.5, 26.5, 0]\n" +  // from beside the bed onto it
+    const std::string script = "70 set Player:position=[66.5, 26.5, 0]\n" +  // from beside the bed onto it
                                DumpAt(run, kPress - 1) + std::to_string(kPress - 1) +
                                " press HUD/SleepConfirmation/Yes\n" + DumpAt(run, kPress + 60) +
                                DumpAt(run, kPress + kEveningFrames + 90);

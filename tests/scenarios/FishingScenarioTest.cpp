@@ -18,6 +18,7 @@ const std::string kBag = "FishTrap,1,1000;WormBait,1,1000;null;null;null;null;nu
 constexpr const char* kTrap = "Markers/FishTrap1";  // in the water north of the pier
 const std::string kTrapCell = "29.5 39.5";
 const std::string kOnThePier = "[28.5, 38.5, 0]";
+const std::string kOnTheBed = "[66.5, 26.5, 0]";  // the bed's cell in the house
 const std::set<std::string> kRareFish{"Swordfish", "Eel", "Koi", "GoldenFish"};
 
 // The frames of the day: setting the trap, baiting it, the bed's yes, the next morning (after the
@@ -41,7 +42,7 @@ protected:
                                    At(kSet, "tap-world " + kTrapCell) + DumpAt(kBait - 2, "set.json") +
                                    At(kBait - 1, "set Player:PlayerScript.currentEquipedItem=1") +
                                    At(kBait, "tap-world " + kTrapCell) + DumpAt(kBed - 2, "baited.json") +
-                                   At(kBed, "set Player:position=[60.5, 26.5, 0]") +  // onto the bed
+                                   At(kBed, "set Player:position=" + kOnTheBed) +  // to sleep
                                    At(kYes, "press HUD/SleepConfirmation/Yes") +
                                    DumpAt(kMorning, "morning.json") +
                                    At(kMorning + 1, "set Player:position=" + kOnThePier) +

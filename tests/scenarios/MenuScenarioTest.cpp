@@ -30,7 +30,7 @@ protected:
         (*dumps)["firstRun"] = ScenarioRun::ReadDump(run->File("firstRun.json"));
         Step("NewGame", {{0, "press Canvas/Main/Buttons/NewGame"}}, 3, 0);
         Step("Sleeping",
-             {{70, "set Player:position=[60.5, 26.5, 0]"}, {89, "press HUD/SleepConfirmation/Yes"}},
+             {{70, "set Player:position=[66.5, 26.5, 0]"}, {89, "press HUD/SleepConfirmation/Yes"}},
              89 + kNightFrames);
         LeaveTheLevel("BackInTheMenu");
         Step("Continued", {{0, "press Canvas/Main/Buttons/Continue"}}, 4);

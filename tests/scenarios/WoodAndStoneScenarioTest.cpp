@@ -171,7 +171,7 @@ TEST_F(WoodAndStoneScenario, AFarmTreeFallsToTheAxeRocksBreakByGradeAndTheQuarry
 
     // To bed: the day's farm trees are saved without the felled one, and come back in the morning; the
     // quarry is laid out afresh.
-    Play({{0, "set Player:position=[60.5, 26.5, 0]"}, {20, "press HUD/SleepConfirmation/Yes"}},
+    Play({{0, "set Player:position=[66.5, 26.5, 0]"}, {20, "press HUD/SleepConfirmation/Yes"}},
          20 + kEveningFrames + 90);
     const json next = DumpNow("next");
     EXPECT_EQ(ScenarioRun::Fields(next, "LevelManager", "LevelManagerScript")["totalDayCount"], 2);
