@@ -1,9 +1,16 @@
-// The page around the game (emscripten's --pre-js): the command line from the address, the save
-// folder kept in the browser's storage, the browser's back as the game's back key, sound let out at
-// the first tap, and window.furrow for tests.
+// The page around the game (emscripten's --pre-js): the command line from the address, one tab at a
+// time playing the save, the save folder kept in the browser's storage, the browser's back as the
+// game's back key, sound let out at the first tap, and window.furrow for tests.
 (function () {
   const status = document.getElementById('status');
   const show = (text) => { status.textContent = text; status.style.display = text ? 'block' : 'none'; };
+  const elsewhere = document.getElementById('elsewhere');
+  const showElsewhere = (lines) => {
+    const panel = document.createElement('div');
+    panel.replaceChildren(...lines.map((line) => Object.assign(document.createElement('p'), {textContent: line})));
+    elsewhere.replaceChildren(panel);
+    elsewhere.hidden = !lines.length;
+  };
   const saveFolder = '/save';
 
   // The address's query is the command line: index.html?--scene=MainLevel&--seed=3 passes
@@ -16,6 +23,138 @@
       if (value !== '') args.push(value);
     });
     return args;
+  }
+
+  // Only one tab of the browser plays the save at a time: two that both loaded it would each write
+  // their own world back, and the last to save would erase the other's days. The tab that plays
+  // holds a lock named for the save while it is open; a tab opened beside it neither reads nor
+  // writes the save, says the game is open elsewhere and waits for the lock, then loads the save as
+  // the other tab left it. A page has Web Locks only where it counts as secure (https, or this
+  // machine itself); elsewhere, as on a phone that opens `make serve-web`'s address over plain
+  // HTTP, a lease in localStorage stands in for the lock (lockWithLease).
+  const kLockName = 'furrow-save';
+  const kWaitingLines = ['Furrow is open in another tab.', 'It starts here once that tab is closed.'];
+  let tab = null;          // the hold on the save: {held(), release()}
+  let turn = 'deciding';   // then 'waiting' for another tab, 'playing', or 'stopped' for another
+
+  // The lock through Web Locks, held until release(); `waiting` is called when another tab holds it,
+  // `granted` once it is this tab's.
+  function lockWithWebLocks(waiting, granted) {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const keep = () => { granted(); return held; };
+    navigator.locks.request(kLockName, {ifAvailable: true}, (lock) => {
+      if (lock) return keep();
+      waiting();
+      navigator.locks.request(kLockName, keep);
+      return undefined;
+    });
+    return {held: () => true, release: () => release()};
+  }
+
+  // The lock as a lease in localStorage, for pages without Web Locks: the holder writes its name and
+  // the time every two seconds, answers at once a newcomer's question (a storage event reaches a
+  // tab in the background, whose timers the browser slows) and gives the lease up when the page
+  // goes. A newcomer that hears no answer from a lease's holder takes the lease over; should that
+  // holder come back (a phone had frozen its tab), it finds the lease gone and stops writing.
+  function lockWithLease(waiting, granted, lost) {
+    const key = 'furrow-tab', askKey = 'furrow-tab-ask';
+    const kRefresh = 2000, kFresh = 8000, kAnswer = 700, kRetry = 3000;
+    const me = Math.random().toString(36).slice(2) + Date.now().toString(36);
+    const read = () => { try { return JSON.parse(localStorage.getItem(key)); } catch (e) { return null; } };
+    const mine = () => { const lease = read(); return !!lease && lease.id === me; };
+    const put = (name, value) => { try { localStorage.setItem(name, value); } catch (e) { /* storage full */ } };
+    const renew = () => put(key, JSON.stringify({id: me, at: Date.now()}));
+    let holding = false, waited = false, heartbeat = 0, retry = 0;
+    const takeOver = () => {
+      renew();
+      // Two newcomers at once both write; the one whose name stayed takes it.
+      setTimeout(() => {
+        if (!mine()) return wait();
+        holding = true;
+        heartbeat = setInterval(() => (mine() ? renew() : loseIt()), kRefresh);
+        granted();
+      }, 150);
+    };
+    const wait = () => {
+      if (!waited) waiting();
+      waited = true;
+      clearTimeout(retry);
+      retry = setTimeout(ask, kRetry);
+    };
+    const ask = () => {
+      const lease = read();
+      if (!lease) return takeOver();
+      const asked = Date.now();
+      put(askKey, String(asked));
+      setTimeout(() => {
+        const now = read();
+        // A holder that is there has answered by renewing the lease.
+        if (now && now.id !== me && now.at >= Date.now() - kFresh) wait();
+        else takeOver();
+      }, kAnswer);
+    };
+    const loseIt = () => {
+      if (!holding) return;
+      holding = false;
+      clearInterval(heartbeat);
+      lost();
+    };
+    window.addEventListener('storage', (event) => {
+      if (holding && (event.key === askKey || event.key === key)) {
+        if (!mine()) loseIt();
+        else if (event.key === askKey) renew();
+      } else if (!holding && waited && event.key === key && event.newValue === null) {
+        clearTimeout(retry);  // the holder has gone
+        ask();
+      }
+    });
+    const release = () => {
+      if (holding && mine()) localStorage.removeItem(key);
+      holding = false;
+      clearInterval(heartbeat);
+    };
+    // A page kept in the back-and-forward cache gave its lease up on the way; coming back, it has
+    // stopped (its writes would go nowhere).
+    window.addEventListener('pagehide', () => {
+      const had = holding;
+      release();
+      if (had) window.addEventListener('pageshow', (event) => { if (event.persisted) lost(); }, {once: true});
+    });
+    ask();
+    return {held: () => holding && mine(), release};
+  }
+
+  // A page without Web Locks or localStorage (storage turned off) plays unguarded, as before.
+  function hasLocalStorage() {
+    try { return !!window.localStorage; } catch (e) { return false; }
+  }
+
+  // Before the save is read: waits for this tab's turn, then reads it (a step of emscripten's preRun).
+  function takeTurnThenMount() {
+    addRunDependency('furrow-tab');
+    const waiting = () => {
+      turn = 'waiting';
+      show('');
+      showElsewhere(kWaitingLines);
+    };
+    const granted = () => {
+      turn = 'playing';
+      showElsewhere([]);
+      show('Loading Furrow…');
+      mountSave();
+      removeRunDependency('furrow-tab');
+    };
+    const lost = () => {
+      turn = 'stopped';
+      if (Module['furrowAudio']) Module['furrowAudio'].context.suspend();
+      showElsewhere(['Furrow was opened in another tab, so this one has stopped.', 'Reload the page to play here.']);
+      const stop = () => (Module['furrowRunning'] ? Module['pauseMainLoop']() : setTimeout(stop, 100));
+      stop();
+    };
+    if (navigator.locks && navigator.locks.request) tab = lockWithWebLocks(waiting, granted);
+    else if (hasLocalStorage()) tab = lockWithLease(waiting, granted, lost);
+    else granted();
   }
 
   // The save folder lives on IndexedDB: its files are read into memory before the game starts.
@@ -35,6 +174,8 @@
   Module['furrowSaves'] = 0;
   Module['furrowWriteBack'] = () => {
     if (writing) return false;
+    // A tab that lost the save to another writes nothing more (taken as written, so never retried).
+    if (tab && !tab.held()) return true;
     writing = true;
     FS.syncfs(false, (error) => {
       writing = false;
@@ -93,7 +234,7 @@
   // The game looks for its assets beside the working directory; they are packed at /assets.
   // (pushed: the packed assets' loader is on the list already)
   Module['preRun'] = Module['preRun'] || [];
-  Module['preRun'].push(() => FS.chdir('/'), mountSave);
+  Module['preRun'].push(() => FS.chdir('/'), takeTurnThenMount);
   Module['onRuntimeInitialized'] = () => {
     takeBackButton();
     show('');
@@ -105,7 +246,23 @@
     if (!Module['furrowRunning']) show(text);
   };
   Module['onAbort'] = (what) => show('Furrow stopped: ' + what);
-  Module['furrowEnded'] = () => show('Furrow has closed. Reload the page to play again.');
+  // The game has closed: what it last wrote reaches the browser's storage, and then another tab may
+  // play.
+  Module['furrowEnded'] = () => {
+    show('Furrow has closed. Reload the page to play again.');
+    const handOver = () => {
+      if (writing) return setTimeout(handOver, 50);
+      if (tab && !tab.held()) return undefined;
+      writing = true;
+      FS.syncfs(false, (error) => {
+        writing = false;
+        if (error) console.error('furrow: the save could not be written to the browser\'s storage: ' + error);
+        if (tab) tab.release();
+      });
+      return undefined;
+    };
+    handOver();
+  };
   Module['setStatus'] = (text) => { if (text) show(text); };
   prepareSound();
 
@@ -116,6 +273,9 @@
       JSON.parse(Module['ccall']('furrow_web_ask', 'string', ['string', 'string'], [question, argument || ''])),
     dump: () => window.furrow.ask('dump'),
     saves: () => Module['furrowSaves'],
+    // Whether this tab plays the save ('playing'), waits for another tab to close ('waiting'), or
+    // has given it up to another ('stopped'); 'deciding' before it knows.
+    turn: () => turn,
     // Every change of the save has reached the browser's storage.
     saved: () => !writing && !Module['_furrow_web_save_changed'](),
     // Frames drawn, and their time in ms: all of it (scene to canvas) and the canvas's part.

@@ -2,7 +2,8 @@
 // this machine with every other address refused, as a phone held sideways. Fingers' taps start a new
 // game from the menu and walk the farmer out of the house to the farm; after the night's save a
 // reload of the page continues with the saved day; two fingers zoom; Escape and the browser's back
-// are the back key.
+// are the back key. A second tab of the same browser waits, without touching the save, until the first
+// closes, and then plays on from what the first saved; so it does where the page has no Web Locks.
 //
 // Needs the system's Chromium (Debian's chromium; FURROW_CHROMIUM names another) and playwright-core
 // from build/web-tools (make web installs it). The screenshot of the farm is written to
@@ -48,10 +49,12 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH: install Debian\'s chromium (scripts/setup does) or set FURROW_CHROMIUM');
 }
 
-// A phone held sideways: a touch screen, so the page plays with fingers.
-async function openPhone(browser, origin) {
+// A phone held sideways: a touch screen, so the page plays with fingers. `withoutWebLocks`: a page
+// served where it counts as insecure (plain HTTP to another machine), which has no navigator.locks.
+async function openPhone(browser, origin, {withoutWebLocks = false} = {}) {
   const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true,
                                             deviceScaleFactor: 1});
+  if (withoutWebLocks) await context.addInitScript(() => { delete Navigator.prototype.locks; });
   const refused = [];
   await context.route('**/*', (route) => {
     if (route.request().url().startsWith(origin + '/')) return route.continue();
@@ -134,6 +137,61 @@ async function waitForState(tab, test, what, timeout = 30000) {
   }
 }
 
+// Sets the clock to 23:50 and waits until midnight has saved the next morning, `day`, and every change
+// of the save has reached the browser's storage.
+async function sleepInto(tab, day) {
+  for (const set of ['LevelManager:LevelManagerScript.currentHour=23',
+                     'LevelManager:LevelManagerScript.currentMinute=50'])
+    assert.equal(await tab.evaluate((a) => window.furrow.ask('set', a), set), '');
+  await waitForState(tab, (s) => has(s, kCalendar) && calendarText(s) === day,
+                     `midnight ends the day and ${day} begins`, 60000);
+  await tab.waitForFunction(() => window.furrow.saved(), null, {timeout: 30000, polling: 100});
+}
+
+// The first days open with narration, which holds the day until a tap after a moment: when it comes
+// soon after the level loads, taps it away.
+async function letTheDayRun(tab) {
+  const end = Date.now() + 5000;
+  while (Date.now() < end && !has(await dump(tab), 'Narration/Panel')) await tab.waitForTimeout(200);
+  if (!has(await dump(tab), 'Narration/Panel')) return;
+  await tab.waitForTimeout(2000);
+  await tapOn(tab, 'Narration/Panel');
+  await waitForState(tab, (s) => !has(s, 'Narration/Panel'), 'a tap lets the day run');
+}
+
+// Taps "Continue" in the menu; answers the calendar of the day it loads.
+async function continueSaved(tab) {
+  await waitForState(tab, (s) => has(s, 'Canvas/Main/Buttons/Continue'), 'the menu offers to continue');
+  await tapOn(tab, 'Canvas/Main/Buttons/Continue');
+  return calendarText(await waitForState(tab, (s) => has(s, kCalendar), 'the level is loaded', 60000));
+}
+
+// Opens `address` in a second tab beside `first`, which plays; waits until it shows that the game is
+// open elsewhere and checks that it has neither read nor written the save. The first is then brought
+// back to the front (a tab behind another draws no frames).
+async function openBeside(first, address, errors) {
+  const second = await first.context().newPage();
+  second.on('pageerror', (e) => errors.push(e.message));
+  await second.goto(address);
+  await second.waitForFunction(() => window.furrow && window.furrow.turn() === 'waiting', null, {timeout: 30000});
+  await assertWaits(second);
+  await first.bringToFront();
+  return second;
+}
+
+async function assertWaits(second) {
+  const seen = await second.evaluate(() => ({
+    message: document.getElementById('elsewhere').innerText,
+    shown: document.getElementById('elsewhere').checkVisibility(),
+    running: !!Module.furrowRunning,
+    saveRead: FS.analyzePath('/save').exists,
+    saves: Module.furrowSaves,
+  }));
+  assert.match(seen.message, /Furrow is open in another tab\./);
+  assert.deepEqual(seen, {message: seen.message, shown: true, running: false, saveRead: false, saves: 0},
+                   'the second tab shows the message and has not started, read or written the save');
+}
+
 // Distinct colours among the screenshot's pixels, counted on a coarse grid (a PNG's own bytes are
 // compressed, so the page draws its canvas into a 2D context of its own to read them).
 async function colourCount(tab) {
@@ -155,7 +213,7 @@ async function colourCount(tab) {
   });
 }
 
-test('the game in headless Chromium', {timeout: 240000}, async (t) => {
+test('the game in headless Chromium', {timeout: 480000}, async (t) => {
   assert.ok(fs.existsSync(path.join(page, 'index.html')), 'build/web has the page (make web)');
   const {server, origin} = await servePage();
   const browser = await chromium.launch({
@@ -232,19 +290,10 @@ test('the game in headless Chromium', {timeout: 240000}, async (t) => {
   });
 
   await t.test('after the night\'s save a reload of the page continues the saved day', async () => {
-    for (const set of ['LevelManager:LevelManagerScript.currentHour=23',
-                       'LevelManager:LevelManagerScript.currentMinute=50'])
-      assert.equal(await tab.evaluate((a) => window.furrow.ask('set', a), set), '');
-    await waitForState(tab, (s) => has(s, kCalendar) && calendarText(s) === 'Summer, Y1, D2',
-                       'midnight ends the day and the next morning begins', 60000);
-    // Every change of the save, the night's among them, has reached the browser's storage.
-    await tab.waitForFunction(() => window.furrow.saved(), null, {timeout: 30000, polling: 100});
+    await sleepInto(tab, 'Summer, Y1, D2');
     await tab.reload();
     await waitForGame(tab);
-    await waitForState(tab, (s) => has(s, 'Canvas/Main/Buttons/Continue'), 'the menu offers to continue');
-    await tapOn(tab, 'Canvas/Main/Buttons/Continue');
-    const next = await waitForState(tab, (s) => has(s, kCalendar), 'the level is loaded', 60000);
-    assert.equal(calendarText(next), 'Summer, Y1, D2');
+    assert.equal(await continueSaved(tab), 'Summer, Y1, D2');
   });
 
   await t.test('Escape and the browser\'s back are the phone\'s back key', async () => {
@@ -258,6 +307,45 @@ test('the game in headless Chromium', {timeout: 240000}, async (t) => {
       await closed();
     }
     assert.deepEqual(refused, []);
+    assert.deepEqual(errors, []);
+  });
+
+  await t.test('a second tab waits while the first plays, then plays on from what the first saved', async () => {
+    await tab.reload();
+    await waitForGame(tab);
+    const second = await openBeside(tab, `${origin}/`, errors);
+    // The first plays on and saves another night while the second waits.
+    assert.equal(await continueSaved(tab), 'Summer, Y1, D2');
+    await letTheDayRun(tab);
+    await sleepInto(tab, 'Summer, Y1, D3');
+    await assertWaits(second);
+    await tab.close();
+    await second.bringToFront();
+    await waitForGame(second);
+    assert.equal(await continueSaved(second), 'Summer, Y1, D3');
+    assert.deepEqual(refused, []);
+    assert.deepEqual(errors, []);
+  });
+
+  await t.test('without Web Locks a lease in the page\'s storage keeps a second tab waiting the same way', async () => {
+    const plain = await openPhone(browser, origin, {withoutWebLocks: true});
+    const first = await plain.context.newPage();
+    first.on('pageerror', (e) => errors.push(e.message));
+    const address = `${origin}/`;
+    await first.goto(address);
+    await waitForGame(first);
+    assert.equal(await first.evaluate(() => navigator.locks), undefined, 'the page has no Web Locks');
+    const second = await openBeside(first, address, errors);
+    await tapOn(first, 'Canvas/Main/Buttons/NewGame');
+    await waitForState(first, (s) => has(s, kCalendar), 'the level is loaded', 60000);
+    await letTheDayRun(first);
+    await sleepInto(first, 'Summer, Y1, D2');
+    await assertWaits(second);
+    await first.close();
+    await second.bringToFront();
+    await waitForGame(second);
+    assert.equal(await continueSaved(second), 'Summer, Y1, D2');
+    assert.deepEqual(plain.refused, []);
     assert.deepEqual(errors, []);
   });
 });
