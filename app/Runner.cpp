@@ -10,6 +10,7 @@
 #include "platform/SettingsGroup.hpp"
 #include "platform/StateDump.hpp"
 #include "platform/TextFile.hpp"
+#include "save/CalendarRecord.hpp"
 
 namespace furrow {
 
@@ -78,7 +79,8 @@ int Runner::SetUp() {
     }
 
     const std::string dir = options_.dataDir.empty() ? DataDirectory::Default() : options_.dataDir;
-    SaveFiles::Opened save = SaveFiles::Open(DataDirectory::SettingsFile(dir));
+    SaveFiles::Opened save =
+        SaveFiles::Open(DataDirectory::SettingsFile(dir), std::string(CalendarRecord::kCurrentDayKey));
     if (!save.store) {
         Complain(save.error);
         Complain("the saved game was left as it is; no game was started");

@@ -1,5 +1,6 @@
 #include "platform/SaveFiles.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -7,10 +8,11 @@
 
 namespace furrow {
 
-SaveFiles::Opened SaveFiles::Open(const std::string& path) {
+SaveFiles::Opened SaveFiles::Open(const std::string& path, const std::string& gameKey) {
     Opened opened;
     bool unreadable = false;
     opened.store = SqliteSettingsStore::Open(path, opened.error, &unreadable);
+    if (opened.store) OfferBackupOfAnEmptySave(path, gameKey, opened);
     if (opened.store || !unreadable) return opened;
     std::optional<std::vector<SettingsStore::Entry>> backup = ReadBackup(path);
     if (!backup) return opened;
@@ -24,6 +26,18 @@ SaveFiles::Opened SaveFiles::Open(const std::string& path) {
     opened.store = SqliteSettingsStore::Open(path, opened.error);
     if (opened.store) opened.backup = std::move(backup);
     return opened;
+}
+
+void SaveFiles::OfferBackupOfAnEmptySave(const std::string& path, const std::string& gameKey,
+                                         Opened& opened) {
+    // A save kept aside, a save without a game and a backup with one: the farm of an offer not yet
+    // answered (a new game removes the backup). Unoffered, the next new game would remove it unasked.
+    if (opened.store->HasKey(gameKey) || !StoreFile::MovedAsideBefore(path)) return;
+    std::optional<std::vector<SettingsStore::Entry>> backup = ReadBackup(path);
+    const auto holdsGame = [&gameKey](const SettingsStore::Entry& entry) { return entry.key == gameKey; };
+    if (!backup || std::none_of(backup->begin(), backup->end(), holdsGame)) return;
+    opened.problem = "the settings file '" + path + "' holds no game, but its backup of the day before does";
+    opened.backup = std::move(backup);
 }
 
 std::optional<std::vector<SettingsStore::Entry>> SaveFiles::ReadBackup(const std::string& path) {

@@ -3,6 +3,8 @@
 // or no settings database) and the backup of the day before can, the unreadable file is kept under a
 // name of its own beside it (never overwritten or deleted), a new save takes its place and the backup's
 // values are offered to the player. Without a readable backup nothing is moved and no game starts.
+// An offer the player neither took nor turned down (the game was closed at the menu) is made again at
+// the next start: a file is kept aside, the save holds no game and the backup still holds one.
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,11 +25,15 @@ public:
         std::optional<std::vector<SettingsStore::Entry>> backup;
     };
 
-    static Opened Open(const std::string& path);
+    // `gameKey` is the key a save holds exactly while it holds a game.
+    static Opened Open(const std::string& path, const std::string& gameKey);
 
 private:
     // The backup's values, or none when there is no backup or it cannot be read either.
     static std::optional<std::vector<SettingsStore::Entry>> ReadBackup(const std::string& path);
+    // Offers the backup beside the readable save in `opened` when an unreadable save was kept aside
+    // and only the backup holds a game.
+    static void OfferBackupOfAnEmptySave(const std::string& path, const std::string& gameKey, Opened& opened);
 };
 
 }  // namespace furrow

@@ -82,6 +82,11 @@ void RemoveLeftTemporaries(const std::string& path) {
         if (entry.path().filename().string().starts_with(prefix)) unlink(entry.path().c_str());
 }
 
+// The `n`th name MoveAside tries for `path`, from 1.
+std::string AsideName(const std::string& path, int n) {
+    return path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+}
+
 }  // namespace
 
 std::string StoreFile::CreateIfMissing(const std::string& path, const Writer& write) {
@@ -116,7 +121,7 @@ std::string StoreFile::Replace(const std::string& path, const Writer& write) {
 std::string StoreFile::MoveAside(const std::string& path, std::string& error) {
     std::error_code ignored;
     for (int n = 1;; ++n) {
-        std::string aside = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+        std::string aside = AsideName(path, n);
         if (std::filesystem::symlink_status(aside, ignored).type() != std::filesystem::file_type::not_found)
             continue;
         // A link, not a rename: a name taken in the meantime is never replaced.
@@ -137,6 +142,12 @@ std::string StoreFile::MoveAside(const std::string& path, std::string& error) {
         SyncDirectoryOf(path);
         return aside;
     }
+}
+
+bool StoreFile::MovedAsideBefore(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(AsideName(path, 1), ignored).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace furrow

@@ -23,6 +23,8 @@ public:
     // (`path` + ".damaged", then ".damaged-2" ...), so a file that cannot be used is kept, not lost.
     // Answers the new name, or "" when it could not be moved (with the problem in `error`).
     static std::string MoveAside(const std::string& path, std::string& error);
+    // Whether MoveAside has ever kept a file of `path` (its first name is never reused or removed).
+    static bool MovedAsideBefore(const std::string& path);
 };
 
 }  // namespace furrow

@@ -90,7 +90,7 @@ TEST_F(SaveFilesTest, WithTheBackupDeletedADamagedSaveHasNoOldDayToOffer) {
     }
     EXPECT_EQ(Names(directory.Path()), (std::set<std::string>{"settings.db"}));
     Damage(path);
-    SaveFiles::Opened opened = SaveFiles::Open(path);
+    SaveFiles::Opened opened = SaveFiles::Open(path, "CurrentDay");
     EXPECT_FALSE(opened.backup);
     EXPECT_EQ(opened.store, nullptr) << "the damaged save is said, never the old farm offered";
 }
@@ -98,7 +98,7 @@ TEST_F(SaveFilesTest, WithTheBackupDeletedADamagedSaveHasNoOldDayToOffer) {
 TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndTheBackupOffered) {
     SaveDays(5, true);
     Damage(path);
-    SaveFiles::Opened opened = SaveFiles::Open(path);
+    SaveFiles::Opened opened = SaveFiles::Open(path, "CurrentDay");
     ASSERT_NE(opened.store, nullptr) << opened.error;
     EXPECT_EQ(opened.store->All(), std::vector<SettingsStore::Entry>{}) << "a new save in its place";
     ASSERT_TRUE(opened.backup);
@@ -110,9 +110,42 @@ TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndTheBackupOffered) {
     // Damaged again: the first damaged file stays as it is.
     opened.store.reset();
     Damage(path);
-    EXPECT_NE(SaveFiles::Open(path).store, nullptr);
+    EXPECT_NE(SaveFiles::Open(path, "CurrentDay").store, nullptr);
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged-2"));
+}
+
+// The game closed at the menu while it offered the backup: the next start offers it again, since
+// without the offer the next new game would remove the farm's only readable copy without asking.
+// A save that holds a game, a backup without one, or a save without a game that was never damaged
+// (a game left before its first night) offers nothing.
+TEST_F(SaveFilesTest, AnOfferLeftUnansweredIsMadeAgainAtTheNextStart) {
+    SaveDays(5, true);
+    OpenStore(path)->DeleteKey("CurrentDay");
+    EXPECT_FALSE(SaveFiles::Open(path, "CurrentDay").backup) << "no save was kept aside";
+
+    SaveDays(5, true);
+    Damage(path);
+    SaveFiles::Opened(SaveFiles::Open(path, "CurrentDay")).store->SetInt("MuteVolume", 0);
+
+    SaveFiles::Opened again = SaveFiles::Open(path, "CurrentDay");
+    ASSERT_NE(again.store, nullptr) << again.error;
+    ASSERT_TRUE(again.backup) << "the farm of the day before is still on offer";
+    EXPECT_EQ(again.backup->front(), (SettingsStore::Entry{"CurrentDay", true, "", 4}));
+    EXPECT_NE(again.problem.find("holds no game"), std::string::npos) << again.problem;
+    EXPECT_EQ(again.store->All(), (std::vector<SettingsStore::Entry>{{"MuteVolume", true, "", 0}}))
+        << "the save is left as it is";
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-2")) << "a readable save is never moved aside";
+
+    again.store->SetInt("CurrentDay", 1);
+    again.store.reset();
+    EXPECT_FALSE(SaveFiles::Open(path, "CurrentDay").backup) << "a save with a game keeps its own";
+
+    auto store = OpenStore(path);
+    store->DeleteAll();
+    store->WriteBackup();
+    store.reset();
+    EXPECT_FALSE(SaveFiles::Open(path, "CurrentDay").backup) << "a backup without a game is no farm";
 }
 
 TEST_F(SaveFilesTest, WithoutAReadableBackupNothingIsMovedAndNoGameStarts) {
@@ -121,7 +154,7 @@ TEST_F(SaveFilesTest, WithoutAReadableBackupNothingIsMovedAndNoGameStarts) {
         if (backupDamaged) Damage(backupPath);
         Damage(path);
         const auto before = Names(directory.Path());
-        SaveFiles::Opened opened = SaveFiles::Open(path);
+        SaveFiles::Opened opened = SaveFiles::Open(path, "CurrentDay");
         EXPECT_EQ(opened.store, nullptr);
         EXPECT_NE(opened.error.find("not a settings database"), std::string::npos) << opened.error;
         EXPECT_FALSE(opened.backup);
@@ -134,7 +167,7 @@ TEST_F(SaveFilesTest, ALockedOrNewerSaveIsNotTakenForADamagedOne) {
     SaveDays(5, true);
     {
         auto running = OpenStore(path);  // another copy of the game holds it
-        SaveFiles::Opened opened = SaveFiles::Open(path);
+        SaveFiles::Opened opened = SaveFiles::Open(path, "CurrentDay");
         EXPECT_EQ(opened.store, nullptr);
         EXPECT_NE(opened.error.find("locked"), std::string::npos) << opened.error;
     }
@@ -142,7 +175,7 @@ TEST_F(SaveFilesTest, ALockedOrNewerSaveIsNotTakenForADamagedOne) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "PRAGMA user_version = 1000;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    SaveFiles::Opened opened = SaveFiles::Open(path);
+    SaveFiles::Opened opened = SaveFiles::Open(path, "CurrentDay");
     EXPECT_EQ(opened.store, nullptr);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
