@@ -1,10 +1,12 @@
 // The runner's loop in a browser page: the display's refresh drives a fixed 60 Hz simulation, as in
 // the window, so scripts replay exactly as they do headless. The page calls one frame at a time and
 // the loop keeps its state between calls; the end of the game is the end of the loop.
+#include <chrono>
 #include <cstdio>
 
 #include "Runner.hpp"
 #include "platform/Camera.hpp"
+#include "platform/ClipRenderSlicer.hpp"
 #include "platform/FieldAssignment.hpp"
 #include "platform/RectTransform.hpp"
 #include "platform/Scene.hpp"
@@ -17,6 +19,9 @@ namespace furrow {
 namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kMaxCatchUp = 4;  // after a stall (a hidden tab) the game slows down rather than jumping ahead
+// The music's share of a refresh: a page has no threads, so the tracks are made a slice at a time
+// from the first frame on, the one playing first.
+constexpr std::chrono::microseconds kMusicWork{6000};
 
 // Where the object at `path` is on the screen, in pixels: a UI control's middle, or a world object
 // through the main camera; null when there is no such object.
@@ -77,6 +82,7 @@ int Runner::RunInWindow() {
             stepped = true;
         }
         if (stepped) page.Draw(*engine_);
+        ClipRenderSlicer::Work(engine_->assets().sounds, kMusicWork);
         if (!ended()) return true;
         engine_->SetAudio(nullptr);
         Finish();

@@ -13,38 +13,65 @@ constexpr std::array<size_t, 2> kAllPasses = {225, 169};
 constexpr float kDamp = 0.35f;
 constexpr float kInput = 0.12f;
 
-void Comb(const std::vector<float>& in, std::vector<float>& out, size_t delay, float feedback) {
-    std::vector<float> line(delay, 0);
-    float low = 0;
-    size_t pos = 0;
-    for (size_t i = 0; i < in.size(); ++i) {
-        const float y = line[pos];
-        low = y * (1 - kDamp) + low * kDamp;  // the walls swallow the highs first
-        line[pos] = in[i] * kInput + low * feedback;
-        out[i] += y;
-        pos = (pos + 1) % delay;
-    }
-}
-
-void AllPass(std::vector<float>& s, size_t delay) {
-    std::vector<float> line(delay, 0);
-    size_t pos = 0;
-    for (float& x : s) {
-        const float buffered = line[pos];
-        line[pos] = x + buffered * 0.5f;
-        x = buffered - x;
-        pos = (pos + 1) % delay;
-    }
-}
-
 }  // namespace
 
+Reverb::Reverb(size_t length, float room)
+    : wet_(length, 0), feedback_(0.7f + 0.27f * std::clamp(room, 0.0f, 1.0f)) {
+    StartPass();
+}
+
+void Reverb::StartPass() {
+    at_ = 0;
+    pos_ = 0;
+    low_ = 0;
+    if (pass_ < kCombs.size())
+        line_.assign(kCombs[pass_], 0);
+    else if (pass_ < kPasses)
+        line_.assign(kAllPasses[pass_ - kCombs.size()], 0);
+}
+
+void Reverb::Comb(const std::vector<float>& in, size_t from, size_t to) {
+    const size_t delay = line_.size();
+    for (size_t i = from; i < to; ++i) {
+        const float y = line_[pos_];
+        low_ = y * (1 - kDamp) + low_ * kDamp;  // the walls swallow the highs first
+        line_[pos_] = in[i] * kInput + low_ * feedback_;
+        wet_[i] += y;
+        pos_ = (pos_ + 1) % delay;
+    }
+}
+
+void Reverb::AllPass(size_t from, size_t to) {
+    const size_t delay = line_.size();
+    for (size_t i = from; i < to; ++i) {
+        float& x = wet_[i];
+        const float buffered = line_[pos_];
+        line_[pos_] = x + buffered * 0.5f;
+        x = buffered - x;
+        pos_ = (pos_ + 1) % delay;
+    }
+}
+
+size_t Reverb::Advance(const std::vector<float>& dry, size_t count) {
+    if (Done()) return 0;
+    const size_t to = at_ + std::min(count, wet_.size() - at_);
+    if (pass_ < kCombs.size())
+        Comb(dry, at_, to);
+    else
+        AllPass(at_, to);
+    const size_t done = to - at_;
+    at_ = to;
+    if (at_ == wet_.size()) {
+        ++pass_;
+        StartPass();
+    }
+    return done;
+}
+
 std::vector<float> Reverb::Process(const std::vector<float>& dry, float room) {
-    std::vector<float> wet(dry.size(), 0);
-    const float feedback = 0.7f + 0.27f * std::clamp(room, 0.0f, 1.0f);
-    for (size_t delay : kCombs) Comb(dry, wet, delay, feedback);
-    for (size_t delay : kAllPasses) AllPass(wet, delay);
-    return wet;
+    Reverb reverb(dry.size(), room);
+    while (!reverb.Done()) reverb.Advance(dry, dry.size());
+    return std::move(reverb.Wet());
 }
 
 }  // namespace furrow

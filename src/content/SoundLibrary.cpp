@@ -12,20 +12,18 @@ bool SoundLibrary::AddClips(const std::string& folder, Assets& assets, std::vect
 }
 
 void SoundLibrary::AddClips(const SoundBook& book, Assets& assets) {
-    const auto renderer = std::make_shared<const SoundRenderer>(book.instruments);
+    const SoundRenderer renderer(book.instruments);
     for (const EffectSound& effect : book.effects) {
         AudioClip clip;
         clip.name = effect.name;
-        clip.samples = renderer->Effect(effect);
+        clip.samples = renderer.Effect(effect);
         assets.sounds.Add(std::move(clip));
     }
     for (const MusicTrack& track : book.tracks) {
         AudioClip clip;
         clip.name = track.name;
-        clip.render = std::make_shared<ClipRender>(SoundRenderer::TrackFrames(track),
-                                                   [renderer, track](const std::atomic<bool>& cancelled) {
-                                                       return renderer->Track(track, &cancelled);
-                                                   });
+        clip.render =
+            std::make_shared<ClipRender>(SoundRenderer::TrackFrames(track), renderer.TrackWork(track));
         assets.sounds.Add(std::move(clip));
     }
 }

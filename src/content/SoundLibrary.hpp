@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, from the files of assets/sounds/: effects and ambience are rendered at once
-// (they are short), music tracks get their length at once and their samples from a worker thread
-// each, so start-up never waits for the music and a frame never does.
+// (they are short), music tracks get their length at once and their samples from a ClipRender each
+// (a worker thread, or slices of frames where there are no threads), so start-up never waits for the
+// music and a frame never does.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "content/NoteText.hpp"
 #include "content/Reverb.hpp"
@@ -131,17 +132,33 @@ void CloseLoop(std::vector<float>& s, size_t fade) {
     s.resize(tail);
 }
 
-std::vector<int16_t> Finish(std::vector<float> s, float peak, bool fadeEnd) {
-    if (fadeEnd) {
-        const size_t fade = std::min(s.size(), Sample(kEndFade));
-        for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
-    }
-    float top = 0;
-    for (float v : s) top = std::max(top, std::fabs(v));
-    const double scale = top > 1e-9f ? std::clamp<double>(peak, 0, 1) / top : 0;
-    std::vector<int16_t> out(s.size());
-    for (size_t i = 0; i < s.size(); ++i)
+// Fades out the very end, so a sound never stops on a click.
+void FadeEnd(std::vector<float>& s) {
+    const size_t fade = std::min(s.size(), Sample(kEndFade));
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
+}
+
+// The loudest of samples [from, to) and `top`.
+float Top(const std::vector<float>& s, size_t from, size_t to, float top) {
+    for (size_t i = from; i < to; ++i) top = std::max(top, std::fabs(s[i]));
+    return top;
+}
+
+// What takes the loudest sample `top` to `peak` of full scale.
+double PeakScale(float top, float peak) {
+    return top > 1e-9f ? std::clamp<double>(peak, 0, 1) / top : 0;
+}
+
+// Samples [from, to) of `s` scaled into `out`.
+void Quantize(const std::vector<float>& s, size_t from, size_t to, double scale, std::vector<int16_t>& out) {
+    for (size_t i = from; i < to; ++i)
         out[i] = int16_t(std::lround(std::clamp(double(s[i]) * scale, -1.0, 1.0) * 32767));
+}
+
+std::vector<int16_t> Finish(std::vector<float> s, float peak, bool fadeEnd) {
+    if (fadeEnd) FadeEnd(s);
+    std::vector<int16_t> out(s.size());
+    Quantize(s, 0, s.size(), PeakScale(Top(s, 0, s.size(), 0), peak), out);
     return out;
 }
 
@@ -162,68 +179,118 @@ float Touch(size_t noteIndex, size_t partIndex) {
     return 0.92f + 0.08f * float(h % 1000) / 1000.0f;
 }
 
-}  // namespace
+// One note as an instrument is asked to play it: from sample `start`, held `hold` seconds, then
+// released.
+struct NoteCall {
+    size_t start;
+    double hold;
+    double hz;
+    float level;
+};
 
-void SoundRenderer::Note(std::vector<float>& out, size_t start, double hold, double hz, float level,
-                         const InstrumentSound& in) const {
-    const SoundEnvelope& e = in.envelope;
-    const size_t n = Sample(hold + e.release);
-    Ensure(out, start + n);
-    const int voices = std::max(1, in.voices);
-    const float perVoice = level / std::sqrt(float(voices));
-    Noise breath(uint32_t(start) + 7);
-    double low = 0;
-    const double breathPole = PoleFor(1800);
-    for (int v = 0; v < voices; ++v) {
-        const double spread = voices > 1 ? (double(v) / (voices - 1) - 0.5) * 2 : 0;
-        const double voiceHz = hz * std::pow(2.0, spread * in.detune / 1200);
-        std::vector<double> phases(in.partials.size(), double(v) * 0.31);
-        double modPhase = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const double t = double(i) / kRate;
-            double f = voiceHz;
-            if (in.vibratoDepth > 0)
-                f *= std::pow(2.0, in.vibratoDepth / 1200 * std::min(1.0, t / 0.3) *
-                                       Sine()(in.vibratoRate * t + 0.25 * v));
-            if (in.drop != 0) f *= std::pow(2.0, in.drop * std::exp(-t / std::max(in.dropTime, 1e-3f)) / 12);
-            double sample = 0;
-            if (in.voice == InstrumentSound::Voice::Bell) {
-                modPhase += f * in.ratio / kRate;
-                phases[0] += f / kRate;
-                // A fast modulator on a high note would fill the top with harsh, folded-back tones.
-                const double index = in.index * std::exp(-t / std::max(in.indexDecay, 1e-3f)) *
-                                     std::min(1.0, kSoftestBright / (f * in.ratio));
-                sample = Sine()(phases[0] + index * Sine()(modPhase) / (2 * std::numbers::pi));
-            } else {
-                for (size_t k = 0; k < in.partials.size(); ++k) {
-                    const double partialHz = f * double(k + 1);
-                    phases[k] += partialHz / kRate;
-                    if (partialHz > kHighestPartial || in.partials[k] == 0) continue;
-                    const double fade = in.damping > 0 ? std::exp(-in.damping * double(k) * t) : 1;
-                    sample += in.partials[k] * fade * Sine()(phases[k]);
-                }
-            }
-            if (in.breath > 0 && v == 0) {
-                low += (breath.White() - low) * breathPole;
-                sample += in.breath * low * 3;
-            }
-            out[start + i] += float(sample * Level(e, t, hold) * perVoice);
-        }
+// The notes (and each chord's notes) of a line, in the order they are added up.
+std::vector<NoteCall> Calls(const std::vector<NoteEvent>& notes, double at, double secondsPerBeat,
+                            double pitch, float level) {
+    std::vector<NoteCall> calls;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const NoteEvent& note = notes[i];
+        const float touch = level * Touch(i, 0);
+        for (int midi : note.pitches)
+            calls.push_back({Sample(at + note.beat * secondsPerBeat), note.beats * secondsPerBeat,
+                             MidiHz(midi) * pitch, touch / std::sqrt(float(note.pitches.size()))});
     }
+    return calls;
 }
+
+// One voice of one note, added to a sound a stretch of samples at a time; what runs on from sample
+// to sample (the partials' phases, the breath's noise) is kept between stretches.
+class NoteVoice {
+public:
+    static int Count(const InstrumentSound& in) { return std::max(1, in.voices); }
+
+    NoteVoice(const InstrumentSound& in, const NoteCall& call, int voice)
+        : in_(&in),
+          start_(call.start),
+          length_(Sample(call.hold + in.envelope.release)),
+          hold_(call.hold),
+          perVoice_(call.level / std::sqrt(float(Count(in)))),
+          voice_(voice),
+          phases_(in.partials.size(), double(voice) * 0.31),
+          breath_(uint32_t(call.start) + 7) {
+        const int voices = Count(in);
+        const double spread = voices > 1 ? (double(voice) / (voices - 1) - 0.5) * 2 : 0;
+        voiceHz_ = call.hz * std::pow(2.0, spread * in.detune / 1200);
+    }
+    bool Done() const { return at_ == length_; }
+    // Adds up to `count` more samples of the voice to `out` (grown to hold the note); answers how many.
+    size_t Add(std::vector<float>& out, size_t count) {
+        Ensure(out, start_ + length_);
+        const size_t from = at_, to = at_ + std::min(count, length_ - at_);
+        for (; at_ < to; ++at_) out[start_ + at_] += Next();
+        return to - from;
+    }
+
+private:
+    // The voice's sample at at_.
+    float Next() {
+        const InstrumentSound& in = *in_;
+        const double t = double(at_) / kRate;
+        double f = voiceHz_;
+        if (in.vibratoDepth > 0)
+            f *= std::pow(2.0, in.vibratoDepth / 1200 * std::min(1.0, t / 0.3) *
+                                   Sine()(in.vibratoRate * t + 0.25 * voice_));
+        if (in.drop != 0) f *= std::pow(2.0, in.drop * std::exp(-t / std::max(in.dropTime, 1e-3f)) / 12);
+        double sample = 0;
+        if (in.voice == InstrumentSound::Voice::Bell) {
+            modPhase_ += f * in.ratio / kRate;
+            phases_[0] += f / kRate;
+            // A fast modulator on a high note would fill the top with harsh, folded-back tones.
+            const double index = in.index * std::exp(-t / std::max(in.indexDecay, 1e-3f)) *
+                                 std::min(1.0, kSoftestBright / (f * in.ratio));
+            sample = Sine()(phases_[0] + index * Sine()(modPhase_) / (2 * std::numbers::pi));
+        } else {
+            for (size_t k = 0; k < in.partials.size(); ++k) {
+                const double partialHz = f * double(k + 1);
+                phases_[k] += partialHz / kRate;
+                if (partialHz > kHighestPartial || in.partials[k] == 0) continue;
+                const double fade = in.damping > 0 ? std::exp(-in.damping * double(k) * t) : 1;
+                sample += in.partials[k] * fade * Sine()(phases_[k]);
+            }
+        }
+        if (in.breath > 0 && voice_ == 0) {
+            low_ += (breath_.White() - low_) * breathPole_;
+            sample += in.breath * low_ * 3;
+        }
+        return float(sample * Level(in.envelope, t, hold_) * perVoice_);
+    }
+
+    const InstrumentSound* in_;
+    size_t start_, length_;
+    double hold_;
+    float perVoice_;
+    int voice_;
+    double voiceHz_ = 0;
+    std::vector<double> phases_;
+    double modPhase_ = 0;
+    Noise breath_;
+    double low_ = 0;
+    const double breathPole_ = PoleFor(1800);
+    size_t at_ = 0;
+};
+
+// Adds a whole note, voice after voice.
+void Note(std::vector<float>& out, const NoteCall& call, const InstrumentSound& in) {
+    for (int v = 0; v < NoteVoice::Count(in); ++v) NoteVoice(in, call, v).Add(out, SIZE_MAX);
+}
+
+}  // namespace
 
 void SoundRenderer::Notes(std::vector<float>& out, const std::vector<NoteEvent>& notes, double at,
                           double secondsPerBeat, double pitch, float level,
                           const std::string& instrument) const {
     const auto it = instruments_.find(instrument);
     if (it == instruments_.end()) return;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        const NoteEvent& note = notes[i];
-        const float touch = level * Touch(i, 0);
-        for (int midi : note.pitches)
-            Note(out, Sample(at + note.beat * secondsPerBeat), note.beats * secondsPerBeat,
-                 MidiHz(midi) * pitch, touch / std::sqrt(float(note.pitches.size())), it->second);
-    }
+    for (const NoteCall& call : Calls(notes, at, secondsPerBeat, pitch, level)) Note(out, call, it->second);
 }
 
 void SoundRenderer::Layer(std::vector<float>& out, const SoundLayer& l, double at, double pitch,
@@ -298,27 +365,195 @@ size_t SoundRenderer::TrackFrames(const MusicTrack& track) {
     return Sample(beats * 60.0 / std::max(track.tempo, 1.0f) + track.tail);
 }
 
-std::vector<int16_t> SoundRenderer::Track(const MusicTrack& track, const std::atomic<bool>* cancelled) const {
-    const size_t frames = TrackFrames(track);
-    const double secondsPerBeat = 60.0 / std::max(track.tempo, 1.0f);
-    std::vector<float> mix(frames, 0), echoSend(frames, 0), roomSend(frames, 0);
-    for (size_t p = 0; p < track.parts.size(); ++p) {
-        if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
-        const MusicPart& part = track.parts[p];
-        std::vector<float> line(frames, 0);
-        Notes(line, part.notes, 0, secondsPerBeat, 1, part.level, part.instrument);
-        line.resize(frames);
-        AddScaled(mix, line, 1);
-        AddScaled(echoSend, line, part.echo);
-        AddScaled(roomSend, line, part.reverb);
+namespace {
+
+// A track made a stretch at a time, in the order a whole render goes: each part's notes into a line
+// of its own, the line into the mix and the echo's and room's sends; then the echoes, the room and
+// the scaling to the track's peak. Each step adds the same numbers in the same order as the whole.
+class TrackSlices final : public ClipWork {
+public:
+    TrackSlices(MusicTrack track, SoundRenderer::Instruments instruments)
+        : track_(std::move(track)),
+          instruments_(std::move(instruments)),
+          frames_(SoundRenderer::TrackFrames(track_)),
+          secondsPerBeat_(60.0 / std::max(track_.tempo, 1.0f)) {}
+
+    bool Advance(size_t samples) override {
+        size_t done = 0;
+        while (done < samples && stage_ != Stage::Done) done += std::max<size_t>(1, Step(samples - done));
+        return stage_ != Stage::Done;
     }
-    const std::vector<float> echoes =
-        Echoes(echoSend, Sample(track.echoBeats * secondsPerBeat), track.feedback);
-    AddScaled(mix, echoes, 1);
-    AddScaled(roomSend, echoes, 0.5f);
-    AddScaled(mix, Reverb::Process(roomSend, track.room), 1);
-    mix.resize(frames);
-    return Finish(std::move(mix), track.peak, true);
+    std::vector<int16_t> Take() override { return std::move(out_); }
+
+private:
+    enum class Stage { Start, Notes, Line, Echoes, Room, RoomIntoMix, Top, Quantize, Done };
+
+    // One stretch of at most `count` samples of the stage at hand; answers how many.
+    size_t Step(size_t count) {
+        switch (stage_) {
+            case Stage::Start:
+                Start();
+                return 0;
+            case Stage::Notes:
+                return NoteStep(count);
+            case Stage::Line:
+                return Pass(
+                    count, [this](size_t i) { LineIntoSends(i); }, [this] { EndPart(); });
+            case Stage::Echoes:
+                return Pass(
+                    count, [this](size_t i) { Echo(i); }, [this] { StartRoom(); });
+            case Stage::Room: {
+                const size_t done = room_.Advance(roomSend_, count);
+                if (room_.Done()) Next(Stage::RoomIntoMix);
+                return done;
+            }
+            case Stage::RoomIntoMix:
+                return Pass(
+                    count, [this](size_t i) { mix_[i] += room_.Wet()[i] * 1.0f; }, [this] { EndMix(); });
+            case Stage::Top:
+                return Pass(
+                    count, [this](size_t i) { top_ = std::max(top_, std::fabs(mix_[i])); },
+                    [this] { StartQuantize(); });
+            case Stage::Quantize:
+                return Pass(
+                    count, [this](size_t i) { Quantize(mix_, i, i + 1, scale_, out_); },
+                    [this] { Next(Stage::Done); });
+            case Stage::Done:
+                break;
+        }
+        return 0;
+    }
+
+    // Runs `sample` over the next stretch of the whole track; calls `done` at its end.
+    template <typename Sample, typename Then>
+    size_t Pass(size_t count, Sample sample, Then done) {
+        const size_t to = at_ + std::min(count, frames_ - at_);
+        for (size_t i = at_; i < to; ++i) sample(i);
+        const size_t stretch = to - at_;
+        at_ = to;
+        if (at_ == frames_) done();
+        return stretch;
+    }
+    void Next(Stage stage) {
+        stage_ = stage;
+        at_ = 0;
+    }
+
+    // The buffers are many times the track's samples, so they are made when the work begins.
+    void Start() {
+        mix_.assign(frames_, 0);
+        echoSend_.assign(frames_, 0);
+        roomSend_.assign(frames_, 0);
+        StartPart();
+    }
+    void StartRoom() {
+        echoSend_ = {};
+        echoes_ = {};
+        line_ = {};
+        room_ = Reverb(frames_, track_.room);
+        Next(Stage::Room);
+    }
+    void StartPart() {
+        if (part_ == track_.parts.size()) {
+            echoes_.assign(frames_, 0);
+            echoDelay_ = Sample(track_.echoBeats * secondsPerBeat_);
+            Next(Stage::Echoes);
+            return;
+        }
+        const MusicPart& part = track_.parts[part_];
+        const auto it = instruments_.find(part.instrument);
+        instrument_ = it == instruments_.end() ? nullptr : &it->second;
+        calls_ = instrument_ ? Calls(part.notes, 0, secondsPerBeat_, 1, part.level) : std::vector<NoteCall>();
+        call_ = 0;
+        line_.assign(frames_, 0);
+        Next(Stage::Notes);
+    }
+    size_t NoteStep(size_t count) {
+        if (call_ == calls_.size()) {
+            line_.resize(frames_);  // a note ringing past the tail is cut
+            Next(Stage::Line);
+            return 0;
+        }
+        if (!voice_) voice_.emplace(*instrument_, calls_[call_], voiceIndex_);
+        const size_t done = voice_->Add(line_, count);
+        if (voice_->Done()) {
+            voice_.reset();
+            if (++voiceIndex_ == NoteVoice::Count(*instrument_)) {
+                voiceIndex_ = 0;
+                ++call_;
+            }
+        }
+        return done;
+    }
+    void LineIntoSends(size_t i) {
+        const MusicPart& part = track_.parts[part_];
+        mix_[i] += line_[i] * 1.0f;
+        echoSend_[i] += line_[i] * part.echo;
+        roomSend_[i] += line_[i] * part.reverb;
+    }
+    void EndPart() {
+        ++part_;
+        StartPart();
+    }
+    // Echoes of the echo's send, each `feedback` of the one before, into the mix and the room's send.
+    void Echo(size_t i) {
+        if (echoDelay_ > 0 && i >= echoDelay_)
+            echoes_[i] = (echoSend_[i - echoDelay_] + echoes_[i - echoDelay_]) * track_.feedback;
+        mix_[i] += echoes_[i] * 1.0f;
+        roomSend_[i] += echoes_[i] * 0.5f;
+    }
+    void EndMix() {
+        roomSend_ = {};
+        room_ = Reverb(0, 0);
+        FadeEnd(mix_);
+        Next(Stage::Top);
+    }
+    void StartQuantize() {
+        scale_ = PeakScale(top_, track_.peak);
+        out_.assign(frames_, 0);
+        Next(Stage::Quantize);
+    }
+
+    MusicTrack track_;
+    SoundRenderer::Instruments instruments_;
+    size_t frames_;
+    double secondsPerBeat_;
+    Stage stage_ = Stage::Start;
+    size_t at_ = 0;  // the next sample of a pass over the track
+    std::vector<float> mix_, echoSend_, roomSend_;
+    // The part at hand: its instrument, its notes and the voice of a note being added to its line.
+    size_t part_ = 0;
+    const InstrumentSound* instrument_ = nullptr;
+    std::vector<NoteCall> calls_;
+    size_t call_ = 0;
+    int voiceIndex_ = 0;
+    std::optional<NoteVoice> voice_;
+    std::vector<float> line_;
+    // The echoes, the room and the peak.
+    std::vector<float> echoes_;
+    size_t echoDelay_ = 0;
+    Reverb room_{0, 0};
+    float top_ = 0;
+    double scale_ = 0;
+    std::vector<int16_t> out_;
+};
+
+}  // namespace
+
+std::unique_ptr<ClipWork> SoundRenderer::TrackWork(const MusicTrack& track) const {
+    Instruments used;
+    for (const MusicPart& part : track.parts) {
+        const auto it = instruments_.find(part.instrument);
+        if (it != instruments_.end()) used.insert(*it);
+    }
+    return std::make_unique<TrackSlices>(track, std::move(used));
+}
+
+std::vector<int16_t> SoundRenderer::Track(const MusicTrack& track, const std::atomic<bool>* cancelled) const {
+    const std::unique_ptr<ClipWork> work = TrackWork(track);
+    while (work->Advance(size_t(AudioClip::kSampleRate)))
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) return {};
+    return work->Take();
 }
 
 }  // namespace furrow

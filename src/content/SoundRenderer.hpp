@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/SoundDescription.hpp"
+#include "platform/ClipWork.hpp"
 
 namespace furrow {
 
@@ -24,11 +26,11 @@ public:
     static size_t TrackFrames(const MusicTrack& track);
     // The whole track (TrackFrames long); empty when `cancelled` turns true on the way.
     std::vector<int16_t> Track(const MusicTrack& track, const std::atomic<bool>* cancelled = nullptr) const;
+    // The track's samples to be made a slice at a time (the same samples as Track's); it keeps what
+    // it needs of the track and the instruments.
+    std::unique_ptr<ClipWork> TrackWork(const MusicTrack& track) const;
 
 private:
-    // Adds one note to `out` from sample `start`: held `hold` seconds, then released.
-    void Note(std::vector<float>& out, size_t start, double hold, double hz, float level,
-              const InstrumentSound& instrument) const;
     void Layer(std::vector<float>& out, const SoundLayer& layer, double at, double pitch, float level) const;
     void Notes(std::vector<float>& out, const std::vector<NoteEvent>& notes, double at, double secondsPerBeat,
                double pitch, float level, const std::string& instrument) const;

@@ -1,8 +1,8 @@
 #pragma once
-// A sound: mono 16-bit samples at a fixed rate, made by the project. A long clip may be made on a
-// worker thread (`render`): it has its length at once and its samples once the render, started when
-// the output first asks for them, has finished; until then it plays as silence, so the game's timing
-// never depends on how fast a machine renders.
+// A sound: mono 16-bit samples at a fixed rate, made by the project. A long clip may be made apart
+// from the frames (`render`, on a worker thread or in slices): it has its length at once and its
+// samples once the render has finished; until then it plays as silence, so the game's timing never
+// depends on how fast a machine renders.
 #include <cstdint>
 #include <memory>
 #include <string>
