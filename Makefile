@@ -52,9 +52,11 @@ web: setup $(WEB_TOOLS)/node_modules/.package-lock.json
 serve-web: web
 	python3 tools/web/serve.py --dir $(WEB) --port $(WEB_PORT)
 
-# The stress scene's frame time in headless Chromium, to set beside furrow_bench_frontend's.
+# The stress scene's frame time in headless Chromium, to set beside furrow_bench_frontend's, and the
+# longest frames of the game's page opening the menu and entering the level.
 bench-web: web
 	node bench/web/stress.js
+	node bench/web/level.js
 
 # The browser build's test in headless Chromium (node's test runner, tests/web/).
 test-web: web

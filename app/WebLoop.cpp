@@ -1,6 +1,7 @@
 // The runner's loop in a browser page: the display's refresh drives a fixed 60 Hz simulation, as in
 // the window, so scripts replay exactly as they do headless. The page calls one frame at a time and
 // the loop keeps its state between calls; the end of the game is the end of the loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -19,9 +20,10 @@ namespace furrow {
 namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kMaxCatchUp = 4;  // after a stall (a hidden tab) the game slows down rather than jumping ahead
-// The music's share of a refresh: a page has no threads, so the tracks are made a slice at a time
-// from the first frame on, the one playing first.
-constexpr std::chrono::microseconds kMusicWork{6000};
+// A page has no threads, so the music tracks are made a slice at a time at every refresh from the
+// first on (the one playing first), in what the refresh has left of kRefreshWork after the game's own
+// work: at most kMusicMost, and kMusicLeast however busy the game is, so its music still comes.
+constexpr std::chrono::microseconds kRefreshWork{12000}, kMusicMost{6000}, kMusicLeast{1000};
 
 // Where the object at `path` is on the screen, in pixels: a UI control's middle, or a world object
 // through the main camera; null when there is no such object.
@@ -71,6 +73,7 @@ int Runner::RunInWindow() {
     };
     double last = -1, owed = 0;
     page.Run([this, &page, ended, last, owed](double now) mutable {
+        const auto begun = std::chrono::steady_clock::now();
         if (last < 0) last = now;
         page.PollEvents(*engine_);
         owed = std::min(owed + (now - last), kStep * kMaxCatchUp);
@@ -82,7 +85,10 @@ int Runner::RunInWindow() {
             stepped = true;
         }
         if (stepped) page.Draw(*engine_);
-        ClipRenderSlicer::Work(engine_->assets().sounds, kMusicWork);
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        ClipRenderSlicer::Work(engine_->assets().sounds,
+                               std::clamp(kRefreshWork - spent, kMusicLeast, kMusicMost));
         if (!ended()) return true;
         engine_->SetAudio(nullptr);
         Finish();

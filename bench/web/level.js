@@ -1,7 +1,8 @@
 // The longest frames of the browser build (build/web/index.html, make web) in headless Chromium as a
 // phone held sideways: while the menu opens, and from a finger's tap on "New Game" a second later
 // until five seconds into the level. A frame is the time between two display refreshes the page saw,
-// so whatever holds up the game (loading the level, making its music) is in it.
+// so whatever holds up the game (loading the level, making its music) is in it. Also when each music
+// track reached Web Audio (a page without threads makes them a few milliseconds a refresh).
 //   node bench/web/level.js        (make bench-web)
 'use strict';
 const fs = require('node:fs');
@@ -47,7 +48,14 @@ function report(what, frames) {
     const tab = await context.newPage();
     await tab.addInitScript(() => {
       window.refreshes = [];
-      const note = (t) => { window.refreshes.push(t); requestAnimationFrame(note); };
+      window.tracksAt = [];  // when each clip longer than ten seconds reached Web Audio
+      const note = (t) => {
+        window.refreshes.push(t);
+        const audio = window.Module && Module.furrowAudio;
+        const tracks = audio ? [...audio.buffers.values()].filter((b) => b.duration > 10).length : 0;
+        while (window.tracksAt.length < tracks) window.tracksAt.push(t);
+        requestAnimationFrame(note);
+      };
       requestAnimationFrame(note);
     });
     await tab.goto(`http://127.0.0.1:${server.address().port}/`);
@@ -60,11 +68,15 @@ function report(what, frames) {
       const c = document.getElementById('canvas');
       return [p[0] * c.clientWidth / c.width, p[1] * c.clientHeight / c.height];
     });
+    const tapped = await tab.evaluate(() => performance.now());
     await tab.touchscreen.tap(at[0], at[1]);
     await tab.waitForFunction(() => window.furrow.dump().objects.some((o) => o.path === 'HUD/CalendarPanel/YearCounterText'),
                               null, {timeout: 60000, polling: 100});
     await tab.waitForTimeout(5000);
     report('from the tap on "New Game" to five seconds into the level', await framesSince(tab));
+    const tracksAt = await tab.evaluate(() => window.tracksAt);
+    console.log(`music tracks in Web Audio at ${tracksAt.map((t) => ((t - tapped) / 1000).toFixed(2)).join(', ')} s ` +
+                'from the tap');
   } finally {
     await browser.close();
     server.close();

@@ -1,5 +1,6 @@
 // Rendering: the same samples from the same description, loud to the sound's own peak and never
-// clipped, tracks exactly as long as said before they are made, loops closed, work that can stop.
+// clipped, tracks exactly as long as said before they are made, loops closed, work that can stop, and
+// a track made in slices of any size sample for sample the track made whole.
 #include "content/SoundRenderer.hpp"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,37 @@ TEST(SoundRendererTest, AnInstrumentNotThereIsSilentAndNothingIsSilenceAtFullSca
     const std::vector<int16_t> silent = r.Track(t);
     EXPECT_EQ(silent.size(), SoundRenderer::TrackFrames(t));
     EXPECT_EQ(Peak(silent), 0);
+}
+
+// Every instrument's running state carried from sample to sample: chorus voices with vibrato and
+// breath, a falling drum, a damped pluck and a bell, through the echo and the room.
+TEST(SoundRendererTest, ATrackMadeInSlicesOfAnySizeIsTheTrackMadeWhole) {
+    SoundRenderer::Instruments instruments = TwoInstruments();
+    InstrumentSound pad;
+    pad.partials = {1, 0.3f, 0.2f, 0.1f};
+    pad.voices = 3;
+    pad.detune = 12;
+    pad.vibratoRate = 5;
+    pad.vibratoDepth = 20;
+    pad.breath = 0.2f;
+    pad.envelope = {0.2f, 0, 1, 0.5f};
+    InstrumentSound drum;
+    drum.drop = 7;
+    drum.envelope = {0.001f, 0.1f, 0, 0.05f};
+    instruments.emplace("pad", pad);
+    instruments.emplace("drum", drum);
+    MusicTrack piece = Piece();
+    piece.parts.push_back({"pad", 0, Notes("C4+G4:3 A3+E4:3"), 0.5f, 0.4f, 0.6f});
+    piece.parts.push_back({"drum", 0, Notes("C2:1/2 r C2 r C2:1/4 C2 C2:1/2"), 0.7f, 0.2f, 0.1f});
+    const SoundRenderer r(instruments);
+    const std::vector<int16_t> whole = r.Track(piece);
+    ASSERT_EQ(whole.size(), SoundRenderer::TrackFrames(piece));
+    for (size_t slice : {size_t(1), size_t(37), size_t(1000), size_t(44100)}) {
+        const std::unique_ptr<ClipWork> work = r.TrackWork(piece);
+        while (work->Advance(slice)) {
+        }
+        EXPECT_EQ(work->Take(), whole) << "in slices of " << slice << " samples";
+    }
 }
 
 TEST(SoundRendererTest, ACancelledRenderStopsWithNothing) {
