@@ -412,7 +412,7 @@ private:
                     count, [this](size_t i) { mix_[i] += room_.Wet()[i] * 1.0f; }, [this] { EndMix(); });
             case Stage::Top:
                 return Pass(
-                    count, [this](size_t i) { top_ = std::max(top_, std::fabs(mix_[i])); },
+                    count, [this](size_t i) { top_ = Top(mix_, i, i + 1, top_); },
                     [this] { StartQuantize(); });
             case Stage::Quantize:
                 return Pass(
