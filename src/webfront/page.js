@@ -5,12 +5,117 @@
   const status = document.getElementById('status');
   const show = (text) => { status.textContent = text; status.style.display = text ? 'block' : 'none'; };
   const elsewhere = document.getElementById('elsewhere');
+  let elsewhereLines = [];
+  // The page's message over the game, such as "Furrow is open in another tab.": lines of the game's
+  // pixel font on its panel, drawn from the packed art once it is there, and meanwhile (and for
+  // screen readers) the same lines as the page's text on a panel of the same colours.
   const showElsewhere = (lines) => {
+    elsewhereLines = lines;
     const panel = document.createElement('div');
     panel.replaceChildren(...lines.map((line) => Object.assign(document.createElement('p'), {textContent: line})));
     elsewhere.replaceChildren(panel);
     elsewhere.hidden = !lines.length;
+    const drawWhenLoaded = (tries) => {
+      if (elsewhereLines !== lines || !lines.length) return;
+      const picture = pixelPanel(lines);
+      if (picture) {
+        panel.className = 'unseen';
+        elsewhere.append(picture);
+      } else if (tries > 0) {
+        setTimeout(() => drawWhenLoaded(tries - 1), 100);
+      }
+    };
+    drawWhenLoaded(50);
   };
+  window.addEventListener('resize', () => { if (elsewhereLines.length) showElsewhere(elsewhereLines); });
+
+  // The sprites and palette of a packed art file (assets/art/*.pxa): {colours, sprites}, each sprite
+  // {width, height, rows}; null while the assets are not yet unpacked.
+  function readArt(name, into) {
+    let text;
+    try { text = FS.readFile('/assets/art/' + name, {encoding: 'utf8'}); } catch (e) { return null; }
+    const art = into || {colours: new Map(), sprites: new Map()};
+    const lines = text.split('\n');
+    for (let i = 0; i < lines.length; ++i) {
+      const words = lines[i].trim().split(/\s+/);
+      if (words[0] === 'include' && !readArt(words[1], art)) return null;
+      if (words[0] === 'color' && words[1] && /^#[0-9a-fA-F]{6}/.test(words[2])) art.colours.set(words[1], words[2].slice(0, 7));
+      const size = words[0] === 'sprite' && /^(\d+)x(\d+)$/.exec(words[2] || '');
+      if (size) {
+        const height = Number(size[2]);
+        art.sprites.set(words[1], {width: Number(size[1]), height, rows: lines.slice(i + 1, i + 1 + height)});
+        i += height;
+      }
+    }
+    return art;
+  }
+
+  // The lines in the game's pixel font (font/<code> sprites, a pixel between letters and between
+  // lines, a line wrapped where it would not fit) on the game's panel (ui/panel, its 9-pixel rim kept
+  // and its middle repeated), as a canvas scaled by whole pixels; null while the art is not there.
+  function pixelPanel(lines) {
+    const font = readArt('font.pxa');
+    const ui = readArt('ui.pxa');
+    const panel = ui && ui.sprites.get('ui/panel');
+    if (!font || !panel) return null;
+    const kInk = '#3b2414', kRim = 9, kPadX = 9, kPadY = 6, kLine = 10, kParagraph = 4;
+    const scale = Math.max(2, Math.min(4, Math.floor(Math.min(innerWidth / 160, innerHeight / 90))));
+    const glyph = (c) => font.sprites.get('font/' + c.codePointAt(0)) || font.sprites.get('font/65533');
+    const widthOf = (line) => [...line].reduce((w, c) => w + (glyph(c) ? glyph(c).width + 1 : 0), -1);
+    const most = Math.floor(0.92 * innerWidth / scale) - 2 * (kRim + kPadX);
+    const laid = [];  // {text, y}
+    let y = 0;
+    lines.forEach((paragraph, n) => {
+      if (n > 0) y += kParagraph;
+      let line = '';
+      for (const word of paragraph.split(' ')) {
+        const joined = line ? line + ' ' + word : word;
+        if (line && widthOf(joined) > most) {
+          laid.push({text: line, y});
+          y += kLine;
+          line = word;
+        } else {
+          line = joined;
+        }
+      }
+      laid.push({text: line, y});
+      y += kLine;
+    });
+    const inner = Math.max(...laid.map((l) => widthOf(l.text)));
+    const width = inner + 2 * (kRim + kPadX), height = y - 1 + 2 * (kRim + kPadY);
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    const g = picture.getContext('2d');
+    // A glyph's ink in the ink's colour.
+    const plot = (sprite, x, y) => {
+      g.fillStyle = kInk;
+      sprite.rows.forEach((row, dy) => [...row].forEach((c, dx) => { if (c !== '.') g.fillRect(x + dx, y + dy, 1, 1); }));
+    };
+    // The panel: its middle column and row repeated out to the size, the rim around them kept.
+    const fromPanel = (c) => ui.colours.get(c) || '#000000';
+    const column = (x) => (x < kRim ? x : x >= width - kRim ? x - width + panel.width : kRim + (x - kRim) % (panel.width - 2 * kRim));
+    const row = (y) => (y < kRim ? y : y >= height - kRim ? y - height + panel.height : kRim + (y - kRim) % (panel.height - 2 * kRim));
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x) {
+        const c = panel.rows[row(y)][column(x)];
+        if (c === '.') continue;
+        g.fillStyle = fromPanel(c);
+        g.fillRect(x, y, 1, 1);
+      }
+    for (const line of laid) {
+      let x = kRim + kPadX + Math.floor((inner - widthOf(line.text)) / 2);
+      for (const c of line.text) {
+        const sprite = glyph(c);
+        if (!sprite) continue;
+        plot(sprite, x, kRim + kPadY + line.y);
+        x += sprite.width + 1;
+      }
+    }
+    picture.style.width = width * scale + 'px';
+    picture.style.height = height * scale + 'px';
+    return picture;
+  }
   const saveFolder = '/save';
 
   // The address's query is the command line: index.html?--scene=MainLevel&--seed=3 passes

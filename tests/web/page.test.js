@@ -173,7 +173,9 @@ async function openBeside(first, address, errors) {
   const second = await first.context().newPage();
   second.on('pageerror', (e) => errors.push(e.message));
   await second.goto(address);
-  await second.waitForFunction(() => window.furrow && window.furrow.turn() === 'waiting', null, {timeout: 30000});
+  // The message is drawn in the game's pixel font once the packed art is there.
+  await second.waitForFunction(() => window.furrow && window.furrow.turn() === 'waiting' &&
+                                     document.querySelector('#elsewhere canvas'), null, {timeout: 30000});
   await assertWaits(second);
   await first.bringToFront();
   return second;
@@ -181,7 +183,7 @@ async function openBeside(first, address, errors) {
 
 async function assertWaits(second) {
   const seen = await second.evaluate(() => ({
-    message: document.getElementById('elsewhere').innerText,
+    message: document.getElementById('elsewhere').textContent,
     shown: document.getElementById('elsewhere').checkVisibility(),
     running: !!Module.furrowRunning,
     saveRead: FS.analyzePath('/save').exists,
@@ -345,6 +347,21 @@ test('the game in headless Chromium', {timeout: 480000}, async (t) => {
     await second.bringToFront();
     await waitForGame(second);
     assert.equal(await continueSaved(second), 'Summer, Y1, D2');
+    // A tab whose lease another took while it was frozen (written here by a page of the same origin
+    // that is not the game) stops, says so, and writes nothing more.
+    const other = await plain.context.newPage();
+    await other.goto(`${origin}/index.js`);  // the script as text: the origin, without the game
+    await other.evaluate(() => localStorage.setItem('furrow-tab', JSON.stringify({id: 'woken', at: Date.now()})));
+    await second.waitForFunction(() => window.furrow.turn() === 'stopped', null, {timeout: 10000});
+    const stopped = await second.evaluate(async () => {
+      const before = {frames: window.furrow.drawStats().frames, saves: window.furrow.saves()};
+      Module.furrowWriteBack();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      return {message: document.getElementById('elsewhere').textContent, before,
+              after: {frames: window.furrow.drawStats().frames, saves: window.furrow.saves()}};
+    });
+    assert.match(stopped.message, /opened in another tab/);
+    assert.deepEqual(stopped.after, stopped.before, 'the stopped tab draws and writes nothing more');
     assert.deepEqual(plain.refused, []);
     assert.deepEqual(errors, []);
   });
