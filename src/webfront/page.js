@@ -148,12 +148,17 @@
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     const keep = () => { granted(); return held; };
+    // A request the browser refuses (a page whose origin has no storage) leaves the game unguarded.
+    const refused = (error) => {
+      console.error('furrow: this tab could not learn whether another plays the save: ' + error);
+      granted();
+    };
     navigator.locks.request(kLockName, {ifAvailable: true}, (lock) => {
       if (lock) return keep();
       waiting();
-      navigator.locks.request(kLockName, keep);
+      navigator.locks.request(kLockName, keep).catch(refused);
       return undefined;
-    });
+    }).catch(refused);
     return {held: () => true, release: () => release()};
   }
 
@@ -190,8 +195,7 @@
     const ask = () => {
       const lease = read();
       if (!lease) return takeOver();
-      const asked = Date.now();
-      put(askKey, String(asked));
+      put(askKey, String(Date.now()));
       setTimeout(() => {
         const now = read();
         // A holder that is there has answered by renewing the lease.
@@ -230,9 +234,16 @@
     return {held: () => holding && mine(), release};
   }
 
-  // A page without Web Locks or localStorage (storage turned off) plays unguarded, as before.
-  function hasLocalStorage() {
-    try { return !!window.localStorage; } catch (e) { return false; }
+  // A page without Web Locks and without a localStorage it can write (storage turned off or full)
+  // plays unguarded.
+  function canWriteLocalStorage() {
+    try {
+      localStorage.setItem('furrow-probe', '1');
+      localStorage.removeItem('furrow-probe');
+      return true;
+    } catch (e) {
+      return false;
+    }
   }
 
   // Before the save is read: waits for this tab's turn, then reads it (a step of emscripten's preRun).
@@ -244,6 +255,7 @@
       showElsewhere(kWaitingLines);
     };
     const granted = () => {
+      if (turn === 'playing') return;
       turn = 'playing';
       showElsewhere([]);
       show('Loading Furrow…');
@@ -258,7 +270,7 @@
       stop();
     };
     if (navigator.locks && navigator.locks.request) tab = lockWithWebLocks(waiting, granted);
-    else if (hasLocalStorage()) tab = lockWithLease(waiting, granted, lost);
+    else if (canWriteLocalStorage()) tab = lockWithLease(waiting, granted, lost);
     else granted();
   }
 
