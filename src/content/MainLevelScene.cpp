@@ -132,11 +132,14 @@ void MainLevelScene::GiveStarterKit(Build& build) {
     if (!player || !items || !lms || !player->inventoryList.empty()) return;
     // A continued game's bag is its saved one, which the level's loaders put in place of any kit.
     if (build.scene.engine().settings().HasKey(std::string(InventoryRecord::kKey))) return;
+    // The seeds are those of the season the first morning will be in, which the level's creation
+    // reads from the stored calendar only after the build.
     JsonDocument kit;
     std::string error;
     std::vector<StarterKit::Entry> entries;
     if (TextFile::ReadJson(build.assetRoot + "/data/starterkit.json", kit, error, "the starter kit"))
-        entries = StarterKit::Read(kit, lms->weatherLMS, build.errors);
+        entries = StarterKit::Read(kit, lms->SeasonOfTheComingMorning(build.scene.engine().settings()),
+                                   build.errors);
     else
         build.errors.push_back(error + "; the bag starts empty");
     // Without a kit the bag still has its slots, so what the player picks up has somewhere to go.

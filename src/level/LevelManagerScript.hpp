@@ -20,6 +20,7 @@
 #include "platform/Light2D.hpp"
 #include "platform/ParticleEffect.hpp"
 #include "platform/Ref.hpp"
+#include "platform/SettingsStore.hpp"
 #include "platform/Sprite.hpp"
 
 namespace furrow {
@@ -148,6 +149,9 @@ public:
     // The calendar step of every creation: one day on, maybe a new season, the monsoon light, the
     // year counter text.
     void SetWeather();
+    // The season the creation's calendar step gives the coming morning, read before it runs: the
+    // stored calendar's (the scene's without one), or the next season after a season's last day.
+    std::string SeasonOfTheComingMorning(const SettingsStore& store) const;
     // The hourly roll for rain or snow; at every hour roll-over.
     void CheckAndPlayParticleEffects();
     // Clears the weather effects indoors and in summer; every tick.
@@ -173,6 +177,9 @@ private:
     void SaveTheDay();
     // The season after this one; the first one again, a year on, after the last.
     void NextSeason();
+    // The index in the season list of the season after the one at `index`: the first after the last,
+    // and for an index the scene set outside the list.
+    int SeasonIndexAfter(int index) const;
     // In summer and indoors no rain or snow is shown.
     bool PrecipitationIsHeldOff() const;
     static void ShowAll(std::vector<Ref<GameObject>>& objects, bool shown);

@@ -7,6 +7,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "player/PlayerScript.hpp"
+#include "save/CalendarRecord.hpp"
 
 namespace furrow {
 
@@ -44,14 +45,25 @@ void LevelManagerScript::SetWeather() {
 void LevelManagerScript::NextSeason() {
     // With no seasons listed there is nothing to change to: the season stays as it is.
     if (listOfWeather.empty()) return;
-    // An index the scene set below the list starts the year again, as the end of the list does.
-    if (weatherIndex >= -1 && weatherIndex < int(listOfWeather.size()) - 1) {
-        ++weatherIndex;
-    } else {
-        weatherIndex = 0;
-        ++currentYear;
-    }
+    const int next = SeasonIndexAfter(weatherIndex);
+    // Starting the list again is a new year, except from the index just before it, which the scene
+    // may set to begin with the first season.
+    if (next == 0 && weatherIndex != -1) ++currentYear;
+    weatherIndex = next;
     weatherLMS = listOfWeather[size_t(weatherIndex)];
+}
+
+int LevelManagerScript::SeasonIndexAfter(int index) const {
+    return index >= -1 && index < int(listOfWeather.size()) - 1 ? index + 1 : 0;
+}
+
+std::string LevelManagerScript::SeasonOfTheComingMorning(const SettingsStore& store) const {
+    const CalendarRecord::Calendar saved =
+        CalendarRecord::Read(store, {currentDay, totalDayCount, currentYear, weatherLMS});
+    if (saved.currentDay + 1 <= dayLengthOfSeason || listOfWeather.empty()) return saved.weatherLMS;
+    const auto found = std::find(listOfWeather.begin(), listOfWeather.end(), saved.weatherLMS);
+    const int index = found != listOfWeather.end() ? int(found - listOfWeather.begin()) : weatherIndex;
+    return listOfWeather[size_t(SeasonIndexAfter(index))];
 }
 
 bool LevelManagerScript::PrecipitationIsHeldOff() const {
