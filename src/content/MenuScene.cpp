@@ -39,7 +39,7 @@ void MenuScene::OfferTheBackup(Scene& scene) {
     if (!engine.recovery.Offered()) return;
     const auto menus = scene.FindObjectsOfType<MenuManager>();
     if (menus.empty()) return;
-    menus.front()->OfferBackup([&engine] { engine.recovery.Restore(engine.settings()); });
+    menus.front()->OfferBackup([&engine] { return engine.recovery.Restore(engine.settings()); });
 }
 
 }  // namespace furrow

@@ -15,10 +15,14 @@ public:
     bool Offered() const { return offered_; }
     const std::string& Problem() const { return problem_; }
     // Replaces everything `store` holds with the backup's values in one group, and the offer ends.
-    // False, changing nothing, when there is no offer.
+    // False, changing nothing, when there is no offer, or when the store could not keep the group
+    // (the offer then stands).
     bool Restore(SettingsStore& store);
 
 private:
+    // Whether `store` holds the backup's values and nothing else.
+    bool Holds(const SettingsStore& store) const;
+
     bool offered_ = false;
     std::string problem_;
     std::vector<SettingsStore::Entry> backup_;

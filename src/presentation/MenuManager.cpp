@@ -142,12 +142,15 @@ void MenuManager::SoundButton() {
 }
 
 void MenuManager::ContinueFromBackup() {
-    if (restoreBackup_) restoreBackup_();
+    // Loaded over a save without the farm, the level would start a new one, and its first night would
+    // put that new farm in the backup's place.
+    if (restoreBackup_ && !restoreBackup_()) return;
+    restoreBackup_ = nullptr;
     saveUnreadable = false;
     Continue();
 }
 
-void MenuManager::OfferBackup(std::function<void()> restore) {
+void MenuManager::OfferBackup(std::function<bool()> restore) {
     restoreBackup_ = std::move(restore);
     saveUnreadable = true;
 }

@@ -10,8 +10,9 @@
 // The backup offer: when the current save cannot be read, whoever checks the save calls
 // OfferBackup with the way to put the previous day's save in place. The menu then shows
 // `backupOffer` (a line and its button) until the button's ContinueFromBackup restores the backup and
-// loads the level. Setting `saveUnreadable` alone (a --set, a test) shows the offer; its button then
-// loads the level with the store as it is.
+// loads the level; a backup the save could not take (a full disk) stays on offer, nothing loaded. Setting
+// `saveUnreadable` alone (a --set, a test) shows the offer; its button then loads the level with the store as
+// it is.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,12 +79,13 @@ public:
     void CreditsClose();
     // Switches the music off when it is on, on when it is off.
     void SoundButton();
-    // Restores the backup given to OfferBackup (if any) and loads the level.
+    // Restores the backup given to OfferBackup (if any) and loads the level, unless it could not be
+    // restored.
     void ContinueFromBackup();
 
     // Shows the backup offer: the current save cannot be read. `restore` puts the previous day's
-    // save in place when the player takes the offer.
-    void OfferBackup(std::function<void()> restore);
+    // save in place when the player takes the offer, answering whether the save now holds it.
+    void OfferBackup(std::function<bool()> restore);
 
     // Shows the loading screen and starts loading the level.
     void LoadLevel();
@@ -117,7 +119,7 @@ private:
     // progress on the slider, full once the scene is built.
     void TrackLoading();
 
-    std::function<void()> restoreBackup_;
+    std::function<bool()> restoreBackup_;
     std::optional<int> loadingScene_;
     uint64_t loadingFrom_ = 0;  // the frame of the request
     std::shared_ptr<AsyncOperation> loading_;

@@ -194,5 +194,22 @@ TEST(SaveRecovery, TakingTheBackupReplacesEveryValueInOneGroup) {
     EXPECT_FALSE(recovery.Offered()) << "the offer is taken once";
 }
 
+// A store on a full disk, which keeps none of a group: SqliteSettingsStore drops a group it cannot
+// write whole.
+class FullDiskStore : public MemorySettingsStore {
+public:
+    void SetString(const std::string& /*key*/, const std::string& /*value*/) override {}
+    void SetInt(const std::string& /*key*/, int /*value*/) override {}
+    void DeleteAll() override {}
+};
+
+TEST(SaveRecovery, ABackupTheStoreCouldNotKeepIsNotTakenAndStaysOnOffer) {
+    FullDiskStore store;
+    SaveRecovery recovery;
+    recovery.Offer("it is damaged", {{"CurrentDay", true, "", 4}});
+    EXPECT_FALSE(recovery.Restore(store));
+    EXPECT_TRUE(recovery.Offered()) << "the farm is offered until the save holds it";
+}
+
 }  // namespace
 }  // namespace furrow

@@ -221,7 +221,7 @@ TEST_F(MenuManagerTest, ANewGameWithoutASaveDropsABackupLeftFromAnOlderGame) {
 TEST_F(MenuManagerTest, ANewGameAsksFirstWhileTheBackupIsOfferedAndConfirmingEndsTheOffer) {
     Open();
     bool restored = false;
-    menu->OfferBackup([&] { restored = true; });
+    menu->OfferBackup([&] { return restored = true; });
     menu->NewGame();
     EXPECT_TRUE(Shown("NewGameConfirmation"));
     EXPECT_FALSE(Shown("Loading"));
@@ -382,6 +382,7 @@ TEST_F(MenuManagerTest, TheBackupOfferShowsWhileTheSaveIsUnreadableAndRestoresBe
     menu->OfferBackup([&] {
         ++restored;
         loadingWhenRestored = menu->Loading();
+        return true;
     });
     Frames(1);
     EXPECT_TRUE(Shown("Main/BackupOffer"));
@@ -391,6 +392,22 @@ TEST_F(MenuManagerTest, TheBackupOfferShowsWhileTheSaveIsUnreadableAndRestoresBe
     EXPECT_TRUE(Shown("Loading"));
     Frames(3);
     EXPECT_TRUE(InTheLevel());
+}
+
+// A backup the save could not take (a full disk): the level is not loaded over a save without the
+// farm, whose first night would put a new farm in the backup's place.
+TEST_F(MenuManagerTest, ABackupThatCouldNotBeRestoredStaysOnOfferAndLoadsNothing) {
+    Open();
+    int tries = 0;
+    menu->OfferBackup([&] { return ++tries > 1; });
+    menu->ContinueFromBackup();
+    ASSERT_FALSE(menu->Loading());
+    Frames(3);
+    EXPECT_TRUE(Shown("Main/BackupOffer"));
+    menu->ContinueFromBackup();
+    EXPECT_EQ(tries, 2);
+    Frames(3);
+    EXPECT_TRUE(InTheLevel()) << "taken once the save holds it";
 }
 
 TEST_F(MenuManagerTest, TheBackupOfferSetFromDataLoadsTheStoreAsItIs) {
