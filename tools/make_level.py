@@ -605,7 +605,7 @@ def build_quarry(level):
         quarry.put(c, r, "sand")
     quarry.marker("TutorialSpot", 18, 12, name="QuarryTutorial")
     quarry.teleport("QuarryToFarm", 23, 12, "Farm", "FarmFromQuarry", arrow="east")
-    quarry.arrival("QuarryFromFarm", 21, 12)
+    quarry.arrival("QuarryFromFarm", 19, 12)  # clear of the HUD strip along the screen's east edge
 
     # Rock places scattered over the floor by chance, none touching another (diagonals included), so
     # the rocks of a day lie about like loose boulders and never wall off any part of the quarry; each

@@ -21,7 +21,7 @@ using testing::ScenarioRun;
 constexpr long kEveningFrames = 620;  // the evening fade and the reload into the next morning
 // Where the player comes in from the house and from the farm (the arrivals of the doors).
 constexpr Vector2 kFarmArrival{19.5f, 51.5f};
-constexpr Vector2 kQuarryArrival{23.5f, 16.5f};
+constexpr Vector2 kQuarryArrival{21.5f, 16.5f};
 // Frames for a walk across a place and a swing, and for one more swing from where the player stands.
 constexpr long kWalkAndSwing = 240;
 constexpr long kSwing = 80;
@@ -154,7 +154,7 @@ TEST_F(WoodAndStoneScenario, AFarmTreeFallsToTheAxeRocksBreakByGradeAndTheQuarry
     EXPECT_EQ(Lying(felled, "Wood"), 0);
 
     // The stone pick breaks a normal stone rock in two strikes and a hard coal rock in five.
-    GoTo("[23.5, 16.5, 0]", "Quarry", 3);
+    GoTo("[21.5, 16.5, 0]", "Quarry", 3);
     Strike(*stone, 1);
     EXPECT_EQ(Hits(DumpNow("stone1"), *stone), 1);
     Strike(*stone, 1);
