@@ -1,12 +1,10 @@
 #pragma once
 // Threads the software renderer keeps to draw a frame in bands of rows at once: a band's rows depend
-// on nothing another band writes, so the bands run side by side. There are a few more bands than
-// threads, and each thread (the caller's too) takes the next band nobody has taken until none is
-// left, so a thread that wakes late or draws a busy band does not hold up the frame. The helpers
-// sleep between frames; a sleeping thread
-// takes tens of microseconds to wake, so the frame wakes them early (Wake, before it builds what
-// they will draw) and they wait for the job awake for a short while. Without threads (a browser
-// page without shared memory) there is one band, drawn by the caller.
+// on nothing another band writes, so the bands run side by side. Each thread (the caller's too) takes
+// the next band nobody has taken until none is left, so a helper that wakes late finds its band drawn
+// by a thread that was ready. The helpers sleep between frames and are woken when a frame's bands are
+// handed out (Run); the caller waits for their last bands awake for a moment, then asleep. Without
+// threads (a browser page without shared memory) there is one band, drawn by the caller.
 #include <functional>
 #include <memory>
 
