@@ -9,7 +9,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 #endif
 
@@ -47,6 +50,8 @@ struct BandWorkers::Helpers {
     std::atomic<bool> stopping{false};
     const std::function<void(int, int)>* job = nullptr;
     int bands = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
     std::vector<std::thread> threads;
 
     explicit Helpers(int count) {
@@ -66,11 +71,24 @@ struct BandWorkers::Helpers {
         jobs.notify_all();
     }
 
-    // Takes bands until none is left.
+    // Takes bands until none is left. A band that throws (memory ran out) is kept for the caller, who
+    // hears of it only once every band is done: until then the job and what it draws into must stay.
     void Take(int thread) {
         for (int band = next.fetch_add(1, std::memory_order_relaxed); band < bands;
-             band = next.fetch_add(1, std::memory_order_relaxed))
-            (*job)(band, thread);
+             band = next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                (*job)(band, thread);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failing);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    }
+
+    // The job's first failure, if any, and none for the next job.
+    std::exception_ptr TakeFailure() {
+        const std::lock_guard<std::mutex> lock(failing);
+        return std::exchange(failure, nullptr);
     }
 
     void Help(int thread) {
@@ -121,6 +139,7 @@ void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>
     for (; left != 0; left = h.pending.load(std::memory_order_acquire))
         h.pending.wait(left, std::memory_order_acquire);
     h.job = nullptr;
+    if (std::exception_ptr failed = h.TakeFailure()) std::rethrow_exception(failed);
 }
 
 #endif

@@ -20,7 +20,8 @@ public:
 
     int threads() const { return threads_; }
     // Runs job(band, thread) for bands 0 to bands - 1, `thread` being 0 (the caller's) to
-    // threads() - 1, and returns when every band is done.
+    // threads() - 1, and returns when every band is done. A band that throws, on any thread, throws
+    // from here once every other band is done.
     void Run(int bands, const std::function<void(int band, int thread)>& job);
 
     // The cores this process may use, at most kMostThreads: more would mostly wait for memory.
