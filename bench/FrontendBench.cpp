@@ -18,7 +18,7 @@
 // Figures (release build, 15-core virtual machine shared with other builds at a load of 4-11, so
 // ±15 %; three runs each), software renderer, off-screen:
 //                              1 core            2 cores                 4 threads
-//   stress at zoom 2.5         0.46 ms, 5.1x     0.29-0.34 ms, 3.3-3.8x  0.26-0.27 ms, 2.7-2.8x
+//   stress at zoom 2.5         0.46 ms, 5.1x     0.29-0.34 ms, 3.3-3.8x  0.24-0.32 ms, 2.5-3.1x
 //   stress at zoom 2           0.41 ms, 4.6x     0.27-0.32 ms, 3.0-3.6x  0.26 ms, 2.8x
 //   shipped level, frame+step  0.46 ms           0.39 ms                 0.36 ms
 //   ... narration up           1.2-1.3 ms        0.77-0.81 ms            0.61-0.63 ms
