@@ -419,7 +419,7 @@ void Compositor::ForgetUnused() {
     std::erase_if(textures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kForgetAfter; });
 }
 
-Compositor::Compositor(int threads) : workers_(threads), bands_(size_t(workers_.threads())) {}
+Compositor::Compositor(int threads) : workers_(threads), buffers_(size_t(workers_.threads())) {}
 
 void Compositor::Render(const DrawList& list, const PixelTarget& target) {
     ++frame_;
@@ -441,24 +441,24 @@ void Compositor::Render(const DrawList& list, const PixelTarget& target) {
     const int count = std::min(height, workers_.threads());
     workers_.Run(count, [&](int band, int thread) {
         const int from = height * band / count, to = height * (band + 1) / count;
-        if (from < to) DrawBand(list, target.Band(from, to), bands_[size_t(thread)]);
+        if (from < to) DrawBand(list, target.Band(from, to), buffers_[size_t(thread)]);
     });
     ForgetUnused();
 }
 
-void Compositor::DrawBand(const DrawList& list, const PixelTarget& screen, Band& band) const {
+void Compositor::DrawBand(const DrawList& list, const PixelTarget& screen, BandBuffers& buffers) const {
     if (scaled_) {
         const int first = scaler_.FirstArtRow(screen.top), last = scaler_.LastArtRow(screen.height);
-        band.world.resize(size_t(last - first + 1) * size_t(list.worldWidth));
-        const PixelTarget world{band.world.data(), list.worldWidth, list.worldWidth, last + 1, first};
+        buffers.world.resize(size_t(last - first + 1) * size_t(list.worldWidth));
+        const PixelTarget world{buffers.world.data(), list.worldWidth, list.worldWidth, last + 1, first};
         Fill(world, Argb(Times(list.background, list.tint)) | 0xFF000000u);
-        Draw(worldOps_, world, band.columns);
-        Draw(lightOps_, world, band.columns);
-        scaler_.ScaleRows(world, screen, band.scaling);
+        Draw(worldOps_, world, buffers.columns);
+        Draw(lightOps_, world, buffers.columns);
+        scaler_.ScaleRows(world, screen, buffers.scaling);
     } else {
         Fill(screen, Argb(list.background) | 0xFF000000u);
     }
-    Draw(screenOps_, screen, band.columns);
+    Draw(screenOps_, screen, buffers.columns);
 }
 
 }  // namespace furrow

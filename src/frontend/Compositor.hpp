@@ -70,7 +70,7 @@ private:
         int top, bottom;         // the rows it may touch: top to bottom - 1
     };
     // What a thread draws its bands with: the art rows of the world a band shows, and scratch.
-    struct Band {
+    struct BandBuffers {
         std::vector<uint32_t> world;
         std::vector<int> columns;
         WorldScaler::Scratch scaling;
@@ -83,7 +83,7 @@ private:
     Texture* Lookup(const Key& key);
     // Finds (or makes) the pictures of `quads` drawn under `tint`, in order, into `ops`.
     void Prepare(const std::vector<Quad>& quads, Color tint, std::vector<Op>& ops);
-    void DrawBand(const DrawList& list, const PixelTarget& screen, Band& band) const;
+    void DrawBand(const DrawList& list, const PixelTarget& screen, BandBuffers& buffers) const;
     static void Draw(const std::vector<Op>& ops, const PixelTarget& target, std::vector<int>& columns);
     static void DrawUpright(const Quad& q, const Texture* t, Color color, const PixelTarget& target,
                             std::vector<int>& columns);
@@ -102,7 +102,7 @@ private:
     bool scaled_ = false;  // this frame's world has room on the screen and is planned
     WorldScaler scaler_;
     BandWorkers workers_;
-    std::vector<Band> bands_;  // one for each thread
+    std::vector<BandBuffers> buffers_;  // one for each thread
     uint64_t frame_ = 0;
 };
 
